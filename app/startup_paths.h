@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/multibyte.h"
+
+namespace orlenta {
+
+// Windows: the executable's path with its last three characters replaced by
+// "ini": reversed by characters, the first three bytes overwritten, reversed back.
+std::string SettingsPathFromExecutable(std::string_view executable_path,
+                                       platform::CodePage code_page);
+
+// The executable's file name without its directory and without the part from
+// its last "."; a name with no "." is kept whole.
+std::string DisplayNameFromExecutable(std::string_view executable_path,
+                                      platform::CodePage code_page);
+
+// Linux: $XDG_CONFIG_HOME/orlenta/orlenta.ini, or ~/.config/orlenta/orlenta.ini
+// when XDG_CONFIG_HOME is unset, empty or not absolute. Pass null for unset.
+std::string LinuxSettingsPath(const char* xdg_config_home, const char* home);
+
+// Linux: the desktop folder when it exists, else the home folder, ending in "/".
+std::string LinuxDefaultOutputFolder(std::string_view desktop_folder, std::string_view home,
+                                     bool desktop_exists);
+
+// The default output folder on Windows.
+inline constexpr char kWindowsDefaultOutputFolder[] = "C:\\windows\\Web\\Wallpaper\\";
+
+}  // namespace orlenta

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/file.h"
+#include "settings/settings_record.h"
+
+namespace orlenta {
+
+// The folder immediately followed by "desk.htm"; no separator is inserted.
+std::string DeskPagePath(std::string_view output_folder);
+
+// "1" to "7" for those sizes, empty for every other.
+std::string FontSizeText(std::int32_t font_size);
+
+// Creates the page in the output folder, or cuts it to zero length. Throws
+// CFileException with the page path; a failed open writes nothing.
+CStdioFile OpenDeskPage(std::string_view output_folder);
+
+// Writes the whole page. Fills each empty display name in the record with its
+// URL before the link lines are written; the controls are not touched.
+void WriteDeskPage(CStdioFile& page, SettingsRecord& record, bool style_sheet,
+                   std::string_view font_face);
+
+}  // namespace orlenta

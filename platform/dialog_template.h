@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace platform {
+
+// A rectangle in dialog units of the template font.
+struct DialogUnitRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+enum class ControlKind {
+  kTab,
+  kGroupBox,
+  kEdit,
+  kLabel,
+  kIcon,
+  kUpDown,
+  kCheckBox,
+  kPushButton,
+  kDefaultPushButton,
+  kOwnerDrawButton,
+};
+
+// Control styles, as flags.
+enum ControlStyle : std::uint32_t {
+  kTabStop = 1u << 0,
+  kGroup = 1u << 1,
+  kDisabled = 1u << 2,
+  kBorder = 1u << 3,
+  kReadOnly = 1u << 4,
+  kAutoHScroll = 1u << 5,
+  kAlignCenter = 1u << 6,
+  kAlignRight = 1u << 7,
+  kClientEdge = 1u << 8,
+  kStaticEdge = 1u << 9,
+  kModalFrame = 1u << 10,
+  // Up-down control.
+  kUpDownAutoBuddy = 1u << 11,
+  kUpDownAlignRight = 1u << 12,
+  kUpDownSetBuddyInt = 1u << 13,
+  kUpDownArrowKeys = 1u << 14,
+};
+
+struct ControlTemplate {
+  int id = 0;
+  ControlKind kind = ControlKind::kLabel;
+  std::string_view text;  // UTF-8 source text
+  std::uint32_t styles = 0;
+  DialogUnitRect rect;
+  int image_resource = 0;  // icon controls: the icon's resource number
+};
+
+// Window styles of the dialog itself.
+enum DialogStyle : std::uint32_t {
+  kMinimizeBox = 1u << 0,
+  kMaximizeBox = 1u << 1,
+  kSizingBorder = 1u << 2,
+  kAppWindow = 1u << 3,  // its own task-bar entry
+};
+
+// A dialog template: the controls in template order, which is also Z-order and
+// tab order.
+struct DialogTemplate {
+  int id = 0;
+  std::string_view caption;
+  std::string_view font_face;
+  int font_points = 0;
+  std::uint32_t styles = 0;
+  DialogUnitRect rect;
+  std::span<const ControlTemplate> controls;
+};
+
+}  // namespace platform

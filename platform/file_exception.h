@@ -1,0 +1,41 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+// A failed file operation: what went wrong (the cause) and on which file.
+class CFileException : public std::exception {
+ public:
+  enum Cause {
+    none,
+    generic,
+    fileNotFound,
+    badPath,
+    tooManyOpenFiles,
+    accessDenied,
+    invalidFile,
+    removeCurrentDir,
+    directoryFull,
+    badSeek,
+    hardIO,
+    sharingViolation,
+    lockViolation,
+    diskFull,
+    endOfFile,
+  };
+
+  CFileException(Cause cause, std::string file_name);
+
+  // The cause of a failed open, from the system's error number.
+  static Cause OpenErrorToCause(int system_error);
+
+  // The cause's message with "%1" replaced by the file name.
+  std::string GetErrorMessage() const;
+  const char* what() const noexcept override { return message_.c_str(); }
+
+  Cause m_cause;
+  std::string m_strFileName;
+
+ private:
+  std::string message_;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace platform {
+
+// One assignment of a save group.
+struct ProfileEntry {
+  std::string_view section;
+  std::string_view key;
+  std::string value;
+};
+
+// String reads stop at this many bytes, as a 4096-byte buffer would.
+inline constexpr std::size_t kProfileStringLimit = 4095;
+
+// An INI settings file addressed by its path. Nothing is cached: every read
+// reads the file and every write rewrites it, so two programs sharing the file
+// keep each other's keys. Writes replace the file atomically and keep every
+// line they do not set byte for byte.
+class ProfileFile {
+ public:
+  explicit ProfileFile(std::string path) : path_(std::move(path)) {}
+
+  const std::string& path() const { return path_; }
+
+  // The key's value, or `default_value` when the file, section or key is missing.
+  std::string GetProfileString(std::string_view section, std::string_view key,
+                               std::string_view default_value) const;
+  // The key's value read as a decimal integer; `default_value` when the file,
+  // the section or the key is missing or the value is empty.
+  int GetProfileInt(std::string_view section, std::string_view key, int default_value) const;
+
+  // A failed write changes nothing on disk; the result says why.
+  std::error_code WriteProfileString(std::string_view section, std::string_view key,
+                                     std::string_view value) const;
+  std::error_code WriteProfileInt(std::string_view section, std::string_view key,
+                                  int value) const;
+  // All entries, in order, as one file update: it lands whole or not at all.
+  std::error_code WriteProfileGroup(std::span<const ProfileEntry> entries) const;
+
+ private:
+  std::string path_;
+};
+
+}  // namespace platform
