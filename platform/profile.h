@@ -10,7 +10,7 @@ namespace platform {
 // One assignment of a save group.
 struct ProfileEntry {
   std::string_view section;
-  std::string_view key;
+  std::string key;
   std::string value;
 };
 

@@ -1,0 +1,91 @@
+#include "settings/settings_store.h"
+
+#include <vector>
+
+#include "build_config.h"
+#include "settings/settings_keys.h"
+
+namespace orlenta {
+namespace {
+
+struct ColorField {
+  const char* key;
+  const char* default_value;
+  std::string SettingsRecord::*field;
+};
+
+// In the order they are read and written.
+constexpr ColorField kColorFields[] = {
+    {keys::kHover, keys::kDefaultHover, &SettingsRecord::hover_color},
+    {keys::kBackColor, keys::kDefaultBackColor, &SettingsRecord::back_color},
+    {keys::kLink, keys::kDefaultLink, &SettingsRecord::link_color},
+    {keys::kVisited, keys::kDefaultVisited, &SettingsRecord::visited_color},
+    {keys::kActive, keys::kDefaultActive, &SettingsRecord::active_color},
+};
+
+std::string_view DefaultUrl(int slot) { return slot == 1 ? build::kHomePageUrl : ""; }
+std::string_view DefaultName(int slot) { return slot == 1 ? keys::kDefaultName1 : ""; }
+
+}  // namespace
+
+void LoadSettings(const platform::ProfileFile& profile, std::string_view default_save_folder,
+                  SettingsRecord& record) {
+  for (int slot = 1; slot <= kLinkSlotCount; ++slot) {
+    record.urls[slot - 1] =
+        profile.GetProfileString(keys::kAddressSection, keys::UrlKey(slot), DefaultUrl(slot));
+  }
+  for (int slot = 1; slot <= kLinkSlotCount; ++slot) {
+    record.names[slot - 1] =
+        profile.GetProfileString(keys::kNicknameSection, keys::NameKey(slot), DefaultName(slot));
+  }
+  for (const ColorField& color : kColorFields) {
+    record.*color.field =
+        profile.GetProfileString(keys::kColorSection, color.key, color.default_value);
+  }
+  record.save_folder =
+      profile.GetProfileString(keys::kStateSection, keys::kSaveFolder, default_save_folder);
+  record.font_size =
+      profile.GetProfileInt(keys::kFontSection, keys::kFontSize, keys::kDefaultFontSize);
+}
+
+std::error_code WriteLinkGroup(const platform::ProfileFile& profile,
+                               const SettingsRecord& record) {
+  std::vector<platform::ProfileEntry> entries;
+  for (int slot = 1; slot <= kLinkSlotCount; ++slot) {
+    entries.push_back({keys::kAddressSection, keys::UrlKey(slot), record.urls[slot - 1]});
+  }
+  for (int slot = 1; slot <= kLinkSlotCount; ++slot) {
+    entries.push_back({keys::kNicknameSection, keys::NameKey(slot), record.names[slot - 1]});
+  }
+  return profile.WriteProfileGroup(entries);
+}
+
+std::error_code WriteStyleGroup(const platform::ProfileFile& profile,
+                                const SettingsRecord& record) {
+  std::vector<platform::ProfileEntry> entries;
+  for (const ColorField& color : kColorFields) {
+    entries.push_back({keys::kColorSection, color.key, record.*color.field});
+  }
+  entries.push_back({keys::kStateSection, keys::kSaveFolder, record.save_folder});
+  entries.push_back({keys::kFontSection, keys::kFontSize, std::to_string(record.font_size)});
+  return profile.WriteProfileGroup(entries);
+}
+
+bool ReadStyleSheetFlag(const platform::ProfileFile& profile) {
+  return profile.GetProfileInt(keys::kStateSection, keys::kStyleCheck,
+                               keys::kDefaultStyleCheck) != 0;
+}
+
+std::error_code WriteStyleSheetFlag(const platform::ProfileFile& profile, bool checked) {
+  return profile.WriteProfileInt(keys::kStateSection, keys::kStyleCheck, checked ? 1 : 0);
+}
+
+std::string ReadFontFace(const platform::ProfileFile& profile) {
+  return profile.GetProfileString(keys::kFontSection, keys::kFontType, keys::kDefaultFontType);
+}
+
+std::error_code WriteFontFace(const platform::ProfileFile& profile, std::string_view face) {
+  return profile.WriteProfileString(keys::kFontSection, keys::kFontType, face);
+}
+
+}  // namespace orlenta

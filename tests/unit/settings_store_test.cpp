@@ -1,0 +1,172 @@
+#include "settings/settings_store.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <vector>
+
+#include "build_config.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using orlenta::SettingsRecord;
+using testing_support::ReadBytes;
+using testing_support::WriteBytes;
+
+constexpr char kDefaultFolder[] = "/home/u/Desktop/";
+
+// "SECTION/KEY" for every key line of an INI text, in file order.
+std::vector<std::string> KeysInFileOrder(const std::string& text) {
+  std::vector<std::string> keys;
+  std::istringstream lines(text);
+  std::string section;
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.starts_with('[')) {
+      section = line.substr(1, line.find(']') - 1);
+    } else if (const auto eq = line.find('='); eq != std::string::npos) {
+      keys.push_back(section + "/" + line.substr(0, eq));
+    }
+  }
+  return keys;
+}
+
+std::vector<std::string> Keys(const std::string& section, const std::string& prefix, int count) {
+  std::vector<std::string> keys;
+  for (int n = 1; n <= count; ++n) keys.push_back(section + "/" + prefix + std::to_string(n));
+  return keys;
+}
+
+SettingsRecord FilledRecord() {
+  SettingsRecord record;
+  record.font_size = -3;
+  for (int i = 0; i < orlenta::kLinkSlotCount; ++i) {
+    record.urls[i] = "https://example.org/" + std::to_string(i) + "?q=\"<&>\"";
+    record.names[i] = "リンク" + std::to_string(i) + " ";
+  }
+  record.urls[12] = std::string(4095, 'u');
+  record.names[3] = "";
+  record.hover_color = "123456";
+  record.back_color = "not a colour";
+  record.link_color = "0A80F0";
+  record.visited_color = "";
+  record.active_color = "010203";
+  record.save_folder = "/srv/ページ/";
+  return record;
+}
+
+class SettingsStoreTest : public testing::Test {
+ protected:
+  testing_support::TempDir dir_;
+  platform::ProfileFile profile_{dir_.File("orlenta.ini")};
+
+  SettingsRecord Load() const {
+    SettingsRecord record;
+    orlenta::LoadSettings(profile_, kDefaultFolder, record);
+    return record;
+  }
+};
+
+TEST_F(SettingsStoreTest, FirstRunGivesTheDefaultsAndCreatesNoFile) {
+  SettingsRecord expected;
+  expected.font_size = 5;
+  expected.urls[0] = orlenta::build::kHomePageUrl;
+  expected.names[0] = "製作者サイト";
+  expected.hover_color = "FF0000";
+  expected.back_color = "FFFFFF";
+  expected.link_color = "0000FF";
+  expected.visited_color = "00FFFF";
+  expected.active_color = "000000";
+  expected.save_folder = kDefaultFolder;
+
+  EXPECT_EQ(Load(), expected);
+  EXPECT_FALSE(orlenta::ReadStyleSheetFlag(profile_));
+  EXPECT_EQ(orlenta::ReadFontFace(profile_), "ＭＳ 明朝");
+  EXPECT_FALSE(std::filesystem::exists(profile_.path()));
+}
+
+TEST_F(SettingsStoreTest, PresentEmptyKeysReadEmptyNotAsTheirDefault) {
+  WriteBytes(profile_.path(),
+             "[KOBARRA ORLENTA-ADDRESS]\nURL-1=\n[KOBARRA ORLENTA-NICKNAME]\nNAME-1=\n"
+             "[KOBARRA ORLENTA-FONT]\nFONT-TYPE=\n");
+  const SettingsRecord record = Load();
+  EXPECT_EQ(record.urls[0], "");
+  EXPECT_EQ(record.names[0], "");
+  EXPECT_EQ(orlenta::ReadFontFace(profile_), "");
+}
+
+TEST_F(SettingsStoreTest, BothGroupsRoundTripEveryField) {
+  const SettingsRecord saved = FilledRecord();
+  ASSERT_FALSE(orlenta::WriteLinkGroup(profile_, saved));
+  ASSERT_FALSE(orlenta::WriteStyleGroup(profile_, saved));
+  EXPECT_EQ(Load(), saved);
+}
+
+TEST_F(SettingsStoreTest, LinkGroupWritesTheUrlsThenTheNamesAndNothingElse) {
+  ASSERT_FALSE(orlenta::WriteLinkGroup(profile_, FilledRecord()));
+
+  std::vector<std::string> expected = Keys("KOBARRA ORLENTA-ADDRESS", "URL-", 13);
+  const auto names = Keys("KOBARRA ORLENTA-NICKNAME", "NAME-", 13);
+  expected.insert(expected.end(), names.begin(), names.end());
+  EXPECT_EQ(KeysInFileOrder(ReadBytes(profile_.path())), expected);
+}
+
+TEST_F(SettingsStoreTest, StyleGroupWritesColoursFolderAndSizeAndNothingElse) {
+  ASSERT_FALSE(orlenta::WriteStyleGroup(profile_, FilledRecord()));
+
+  const std::vector<std::string> expected = {
+      "KOBARRA ORLENTA-COLOR/HOVER",         "KOBARRA ORLENTA-COLOR/BACKCOLOR",
+      "KOBARRA ORLENTA-COLOR/LINK",          "KOBARRA ORLENTA-COLOR/VISITED",
+      "KOBARRA ORLENTA-COLOR/ACTIVE",        "KOBARRA ORLENTA-STATE/SAVE_FOLDER",
+      "KOBARRA ORLENTA-FONT/FONT-SIZE"};
+  EXPECT_EQ(KeysInFileOrder(ReadBytes(profile_.path())), expected);
+  EXPECT_NE(ReadBytes(profile_.path()).find("FONT-SIZE=-3"), std::string::npos);
+}
+
+TEST_F(SettingsStoreTest, SavingKeepsWhatAHandEditedFileAddedAndTheOtherKeys) {
+  const std::string hand_edited =
+      "; written by hand\r\n"
+      "[OTHER TOOL]\r\nkey=value with  blanks\r\n"
+      "[KOBARRA ORLENTA-FONT]\r\nFONT-TYPE=IPAGothic\r\nnot a key line\r\n";
+  WriteBytes(profile_.path(), hand_edited);
+
+  ASSERT_FALSE(orlenta::WriteLinkGroup(profile_, FilledRecord()));
+  ASSERT_FALSE(orlenta::WriteStyleGroup(profile_, FilledRecord()));
+
+  const std::string text = ReadBytes(profile_.path());
+  for (const char* line : {"; written by hand\r\n", "[OTHER TOOL]\r\nkey=value with  blanks\r\n",
+                           "FONT-TYPE=IPAGothic\r\n", "not a key line\r\n"}) {
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+  }
+  EXPECT_EQ(orlenta::ReadFontFace(profile_), "IPAGothic");
+}
+
+TEST_F(SettingsStoreTest, LoadingAppliesNoRangeOrValidation) {
+  WriteBytes(profile_.path(),
+             "[KOBARRA ORLENTA-FONT]\nFONT-SIZE=12\n[KOBARRA ORLENTA-COLOR]\nLINK=blue\n"
+             "[KOBARRA ORLENTA-STATE]\nSAVE_FOLDER=C:\\temp\n");
+  const SettingsRecord record = Load();
+  EXPECT_EQ(record.font_size, 12);
+  EXPECT_EQ(record.link_color, "blue");
+  EXPECT_EQ(record.save_folder, "C:\\temp");
+}
+
+TEST_F(SettingsStoreTest, StyleSheetFlagCountsAnyNonZeroAndIsWrittenAsOneOrZero) {
+  WriteBytes(profile_.path(), "[KOBARRA ORLENTA-STATE]\nSTYLE_CHECK=7\n");
+  EXPECT_TRUE(orlenta::ReadStyleSheetFlag(profile_));
+
+  ASSERT_FALSE(orlenta::WriteStyleSheetFlag(profile_, true));
+  EXPECT_NE(ReadBytes(profile_.path()).find("STYLE_CHECK=1"), std::string::npos);
+  ASSERT_FALSE(orlenta::WriteStyleSheetFlag(profile_, false));
+  EXPECT_NE(ReadBytes(profile_.path()).find("STYLE_CHECK=0"), std::string::npos);
+  EXPECT_FALSE(orlenta::ReadStyleSheetFlag(profile_));
+}
+
+TEST_F(SettingsStoreTest, FontFaceIsWrittenAtOnceAndReadBack) {
+  ASSERT_FALSE(orlenta::WriteFontFace(profile_, "Noto Sans CJK JP"));
+  EXPECT_EQ(orlenta::ReadFontFace(profile_), "Noto Sans CJK JP");
+}
+
+}  // namespace
