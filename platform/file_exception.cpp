@@ -1,0 +1,85 @@
+#include "platform/file_exception.h"
+
+#include <array>
+#include <cerrno>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+// Indexed by cause; "%1" stands for the file name.
+constexpr std::array<std::string_view, CFileException::endOfFile + 1> kMessages = {
+    "ｴﾗｰはありませんでした。",                                 // none
+    "%1 へのｱｸｾｽ中に不明なｴﾗｰが発生しました。",                // generic
+    "%1 が見つかりませんでした。",                             // fileNotFound
+    "%1 には無効なﾊﾟｽが含まれています。",                      // badPath
+    "開いているﾌｧｲﾙが多すぎるため、%1 を開けませんでした。",   // tooManyOpenFiles
+    "%1 へのｱｸｾｽは拒否されました。",                           // accessDenied
+    "%1 へ無効なﾌｧｲﾙ ﾊﾝﾄﾞﾙが関連付けられていました。",         // invalidFile
+    "現在のﾃﾞｨﾚｸﾄﾘ %1 は削除できませんでした。",               // removeCurrentDir
+    "%1 を作成できませんでした。そのﾃﾞｨﾚｸﾄﾘはいっぱいです。",  // directoryFull
+    "%1 のｼｰｸに失敗しました。",                                // badSeek
+    "%1 へのｱｸｾｽ中にﾊｰﾄﾞｳｪｱ I/O ｴﾗｰが報告されました。",        // hardIO
+    "%1 へのｱｸｾｽ中に共有違反が発生しました。",                 // sharingViolation
+    "%1 へのｱｸｾｽ中にﾛｯｸ違反が発生しました。",                  // lockViolation
+    "%1 へのｱｸｾｽ中にﾃﾞｨｽｸがいっぱいになりました。",            // diskFull
+    "%1 の末尾以降にｱｸｾｽしようとしました。",                   // endOfFile
+};
+
+std::string_view MessageTemplate(CFileException::Cause cause) {
+  // A cause outside the list reads as an unknown error, not as a stray index.
+  if (cause < CFileException::none || cause > CFileException::endOfFile) {
+    return kMessages[CFileException::generic];
+  }
+  return kMessages[cause];
+}
+
+// One pass, so a "%1" inside the file name stays as it is.
+std::string ReplacePlaceholder(std::string_view text, std::string_view file_name) {
+  constexpr std::string_view kPlaceholder = "%1";
+  std::string result;
+  for (std::size_t at = text.find(kPlaceholder); at != std::string_view::npos;
+       at = text.find(kPlaceholder)) {
+    result.append(text.substr(0, at)).append(file_name);
+    text.remove_prefix(at + kPlaceholder.size());
+  }
+  return result.append(text);
+}
+
+}  // namespace
+
+CFileException::CFileException(Cause cause, std::string file_name)
+    : m_cause(cause), m_strFileName(std::move(file_name)), message_(GetErrorMessage()) {}
+
+CFileException::Cause CFileException::OpenErrorToCause(int system_error) {
+  switch (system_error) {
+    case ENOENT:
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case EINVAL:
+    case ELOOP:
+      return badPath;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+      return accessDenied;
+    case EMFILE:
+    case ENFILE:
+      return tooManyOpenFiles;
+    case ENOSPC:
+    case EDQUOT:
+      return diskFull;
+    case EIO:
+      return hardIO;
+    case ETXTBSY:
+    case EBUSY:
+      return sharingViolation;
+    default:
+      return generic;
+  }
+}
+
+std::string CFileException::GetErrorMessage() const {
+  return ReplacePlaceholder(MessageTemplate(m_cause), m_strFileName);
+}

@@ -1,0 +1,278 @@
+#include "page/desk_page.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "platform/file_exception.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using orlenta::SettingsRecord;
+using testing_support::ReadBytes;
+using testing_support::TempDir;
+using testing_support::WriteBytes;
+
+constexpr std::string_view kFace = "ＭＳ 明朝";
+
+// Background FFFFFF, link 0000FF, visited 00FFFF, active 000000, hover FF0000,
+// size 5; slot 2 has a URL and no display name, every other slot is empty.
+SettingsRecord ExampleRecord() {
+  SettingsRecord record;
+  record.font_size = 5;
+  record.back_color = "FFFFFF";
+  record.link_color = "0000FF";
+  record.visited_color = "00FFFF";
+  record.active_color = "000000";
+  record.hover_color = "FF0000";
+  record.urls[1] = R"(C:\memo.txt)";
+  return record;
+}
+
+// The example page in its three parts; without the style sheet only the first
+// and the last are written.
+constexpr std::string_view kExampleTitle = "<HTML><HEAD><TITLE>Orlenta V1.00</TITLE>\r\n";
+constexpr std::string_view kExampleStyleSheet =
+    "<STYLE TYPE=\"text/css\">\r\n"
+    "<!--\r\n"
+    "A:link { text-decoration:none;color:#0000FF}\r\n"
+    "A:visited { text-decoration:none;color:#00FFFF}\r\n"
+    "A:active { text-decoration:none;color:#000000}\r\n"
+    "A:hover {text-decoration: none; font-weight: bold;letter-spacing:0px;"
+    "background-color: #FFFFFF;color:#FF0000}--></STYLE>";
+constexpr std::string_view kExampleBody =
+    "</HEAD>\r\n"
+    "<BODY BGCOLOR=#FFFFFF LINK=#0000FF VLINK=#00FFFF ALINK=#000000>\r\n"
+    "<TABLE BORDER=\"0\" CELLSPACING=\"0\" CELLPADDING=\"0\" WIDTH=\"100%\" RULES=\"none\">\r\n"
+    "<TR><TD></TD><TD ALIGN=\"right\"><FONT FACE=\"ＭＳ 明朝\" SIZE=5>\r\n"
+    "<A HREF=\"\" TARGET=\"_self\"></A><BR><BR>\r\n"
+    "<A HREF=\"C:\\memo.txt\" TARGET=\"_self\">C:\\memo.txt</A><BR><BR>\r\n"
+    "<A HREF=\"\" TARGET=\"_self\"></A><BR><BR>\r\n"
+    "<A HREF=\"\" TARGET=\"_self\"></A><BR><BR>\r\n"
+    "<A HREF=\"\" TARGET=\"_self\"></A><BR><BR>\r\n"
+    "<A HREF=\"\" TARGET=\"_self\"></A><BR><BR>\r\n"
+    "<A HREF=\"\" TARGET=\"_self\"></A><BR><BR>\r\n"
+    "<A HREF=\"\" TARGET=\"_self\"></A><BR><BR>\r\n"
+    "<A HREF=\"\" TARGET=\"_self\"></A><BR><BR>\r\n"
+    "<A HREF=\"\" TARGET=\"_self\"></A><BR><BR>\r\n"
+    "<A HREF=\"\" TARGET=\"_self\"></A><BR><BR>\r\n"
+    "<A HREF=\"\" TARGET=\"_self\"></A><BR><BR>\r\n"
+    "<A HREF=\"\" TARGET=\"_self\"></A><BR><BR>\r\n"
+    "</FONT></BODY></HTML>\r\n";
+
+std::string Concat(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (std::string_view part : parts) text.append(part);
+  return text;
+}
+
+template <typename Action>
+std::optional<CFileException> FileErrorOf(Action action) {
+  try {
+    action();
+  } catch (const CFileException& error) {
+    return error;
+  }
+  return std::nullopt;
+}
+
+class DeskPageTest : public testing::Test {
+ protected:
+  std::string Folder() const { return dir_.path().string() + "/"; }
+  std::string PagePath() const { return dir_.File("desk.htm"); }
+
+  std::string Generate(SettingsRecord& record, bool style_sheet, std::string_view face = kFace) {
+    CStdioFile page = orlenta::OpenDeskPage(Folder());
+    orlenta::WriteDeskPage(page, record, style_sheet, face);
+    page.Close();
+    return ReadBytes(PagePath());
+  }
+
+  TempDir dir_;
+};
+
+TEST_F(DeskPageTest, WritesTheExamplePageWithTheStyleSheet) {
+  SettingsRecord record = ExampleRecord();
+  EXPECT_EQ(Generate(record, true), Concat({kExampleTitle, kExampleStyleSheet, kExampleBody}));
+}
+
+TEST_F(DeskPageTest, PutsTheHeadEndOnTheSecondLineWithoutTheStyleSheet) {
+  SettingsRecord record = ExampleRecord();
+  EXPECT_EQ(Generate(record, false), Concat({kExampleTitle, kExampleBody}));
+}
+
+TEST_F(DeskPageTest, ReplacesALongerOldPageCompletely) {
+  WriteBytes(PagePath(), std::string(20000, 'x') + "\r\n");
+  SettingsRecord record = ExampleRecord();
+  EXPECT_EQ(Generate(record, false), Concat({kExampleTitle, kExampleBody}));
+}
+
+TEST_F(DeskPageTest, WritesQuotesBracketsAndAmpersandsUnchanged) {
+  SettingsRecord record = ExampleRecord();
+  record.urls[0] = R"(a.htm?q="1"&r=<2>)";
+  record.names[0] = R"(<b>"Tom & Jerry"</b>)";
+  std::string page = Generate(record, false, R"(F"<&>)");
+  EXPECT_NE(page.find(R"(<FONT FACE="F"<&>" SIZE=5>)"
+                      "\r\n"),
+            std::string::npos);
+  EXPECT_NE(page.find(R"(<A HREF="a.htm?q="1"&r=<2>" TARGET="_self"><b>"Tom & Jerry"</b></A>)"
+                      "<BR><BR>\r\n"),
+            std::string::npos);
+}
+
+struct FontSizeCase {
+  std::int32_t font_size;
+  const char* text;
+};
+
+TEST_F(DeskPageTest, WritesTheSizeOnlyForOneToSeven) {
+  constexpr FontSizeCase kCases[] = {
+      {0, ""}, {8, ""}, {-1, ""}, {7, "7"}, {1, "1"}, {INT32_MIN, ""}, {INT32_MAX, ""},
+  };
+  for (const FontSizeCase& row : kCases) {
+    SettingsRecord record = ExampleRecord();
+    record.font_size = row.font_size;
+    std::string end_of_font_line = Concat({" SIZE=", row.text, ">\r\n<A HREF="});
+    EXPECT_NE(Generate(record, false).find(end_of_font_line), std::string::npos)
+        << "size " << row.font_size;
+    EXPECT_EQ(orlenta::FontSizeText(row.font_size), row.text) << "size " << row.font_size;
+  }
+}
+
+TEST_F(DeskPageTest, FillsOnlyEmptyDisplayNamesInTheRecord) {
+  SettingsRecord record = ExampleRecord();
+  record.urls[0] = "a.htm";
+  record.urls[2] = "blank.htm";
+  record.names[2] = " ";
+  record.urls[3] = "named.htm";
+  record.names[3] = "Named";
+  SettingsRecord expected = record;
+  expected.names[0] = "a.htm";
+  expected.names[1] = R"(C:\memo.txt)";
+
+  std::string page = Generate(record, true);
+
+  EXPECT_EQ(record, expected);
+  EXPECT_NE(page.find(R"(<A HREF="a.htm" TARGET="_self">a.htm</A>)"), std::string::npos);
+  EXPECT_NE(page.find(R"(<A HREF="blank.htm" TARGET="_self"> </A>)"), std::string::npos);
+  EXPECT_NE(page.find(R"(<A HREF="named.htm" TARGET="_self">Named</A>)"), std::string::npos);
+}
+
+TEST(DeskPagePath, AppendsThePageNameWithoutASeparator) {
+  EXPECT_EQ(orlenta::DeskPagePath("/home/u/Desktop/"), "/home/u/Desktop/desk.htm");
+  EXPECT_EQ(orlenta::DeskPagePath(R"(C:\windows\Web\Wallpaper\)"),
+            R"(C:\windows\Web\Wallpaper\desk.htm)");
+  EXPECT_EQ(orlenta::DeskPagePath(R"(C:\temp)"), R"(C:\tempdesk.htm)");
+}
+
+TEST_F(DeskPageTest, ReportsAMissingFolderAsABadPathNamingThePage) {
+  std::string folder = Folder() + "missing/";
+  auto error = FileErrorOf([&] { orlenta::OpenDeskPage(folder); });
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(error->m_cause, CFileException::badPath);
+  EXPECT_EQ(error->GetErrorMessage(), folder + "desk.htm には無効なﾊﾟｽが含まれています。");
+}
+
+TEST_F(DeskPageTest, ReportsAFolderWhereThePageShouldBeAsAccessDenied) {
+  fs::create_directory(PagePath());
+  WriteBytes(fs::path(PagePath()) / "kept.txt", "kept");
+  auto error = FileErrorOf([&] { orlenta::OpenDeskPage(Folder()); });
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(error->m_cause, CFileException::accessDenied);
+  EXPECT_EQ(error->m_strFileName, PagePath());
+  EXPECT_EQ(ReadBytes(fs::path(PagePath()) / "kept.txt"), "kept");
+}
+
+TEST_F(DeskPageTest, ReportsAPathThroughAFileAsABadPath) {
+  WriteBytes(dir_.File("plain"), "x");
+  auto error = FileErrorOf([&] { orlenta::OpenDeskPage(dir_.File("plain") + "/"); });
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(error->m_cause, CFileException::badPath);
+  EXPECT_EQ(error->m_strFileName, dir_.File("plain") + "/desk.htm");
+}
+
+// Root writes through permission bits, so the open runs in a child that has
+// given up root.
+TEST_F(DeskPageTest, LeavesAReadOnlyPageUnchangedWhenTheOpenIsRefused) {
+  constexpr int kOpened = 100;
+  constexpr int kStillRoot = 101;
+  WriteBytes(PagePath(), "old page");
+  fs::permissions(dir_.path(), fs::perms::owner_all | fs::perms::group_read |
+                                   fs::perms::group_exec | fs::perms::others_read |
+                                   fs::perms::others_exec);
+  fs::permissions(PagePath(),
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (geteuid() == 0 && setuid(65534) != 0) _exit(kStillRoot);
+    auto error = FileErrorOf([&] { orlenta::OpenDeskPage(Folder()); });
+    _exit(error ? error->m_cause : kOpened);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == kStillRoot) GTEST_SKIP() << "cannot give up root here";
+  EXPECT_EQ(WEXITSTATUS(status), CFileException::accessDenied);
+  EXPECT_EQ(ReadBytes(PagePath()), "old page");
+}
+
+// A page that is a link to /dev/full: the disk is full for every write.
+class FullDiskTest : public DeskPageTest {
+ protected:
+  void SetUp() override { fs::create_symlink("/dev/full", PagePath()); }
+
+  void ExpectDiskFull(const std::optional<CFileException>& error, const std::string& path) {
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->m_cause, CFileException::diskFull);
+    EXPECT_EQ(error->GetErrorMessage(), path + " へのｱｸｾｽ中にﾃﾞｨｽｸがいっぱいになりました。");
+  }
+};
+
+TEST_F(FullDiskTest, ReportsASmallPageWhenItIsClosed) {
+  SettingsRecord record = ExampleRecord();
+  CStdioFile page = orlenta::OpenDeskPage(Folder());
+  ASSERT_FALSE(FileErrorOf([&] { orlenta::WriteDeskPage(page, record, true, kFace); }).has_value());
+  ExpectDiskFull(FileErrorOf([&] { page.Close(); }), PagePath());
+}
+
+TEST_F(FullDiskTest, ReportsALargePageWhileItIsWritten) {
+  SettingsRecord record = ExampleRecord();
+  record.urls.fill(std::string(10000, 'u'));
+  CStdioFile page = orlenta::OpenDeskPage(Folder());
+  ExpectDiskFull(FileErrorOf([&] { orlenta::WriteDeskPage(page, record, true, kFace); }),
+                 PagePath());
+  // The page is incomplete, so closing it must not look like success either.
+  ExpectDiskFull(FileErrorOf([&] { page.Close(); }), PagePath());
+}
+
+TEST_F(FullDiskTest, NamesThePageByItsFullPathWhenTheFolderIsRelative) {
+  fs::path previous = fs::current_path();
+  fs::current_path(dir_.path());
+  std::string full_path = (fs::current_path() / "desk.htm").string();
+  CStdioFile page = orlenta::OpenDeskPage("./");
+  fs::current_path(previous);
+  page.WriteString("x");
+  ExpectDiskFull(FileErrorOf([&] { page.Close(); }), full_path);
+}
+
+TEST_F(DeskPageTest, AMovedPageWritesToTheSameFile) {
+  CStdioFile page = orlenta::OpenDeskPage(Folder());
+  CStdioFile moved(std::move(page));
+  moved.WriteString("moved");
+  moved.Close();
+  EXPECT_EQ(ReadBytes(PagePath()), "moved");
+}
+
+}  // namespace
