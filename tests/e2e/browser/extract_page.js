@@ -1,0 +1,35 @@
+// What the browser made of desk.htm, as plain data for check_page.py. Runs in
+// the page itself; raw attributes, so nothing is resolved against the page URL.
+async () => {
+  if (document.readyState !== 'complete') {
+    await new Promise((resolve) => window.addEventListener('load', resolve, {once: true}));
+  }
+  const body = document.body;
+  const font = document.querySelector('font');
+  const ruleProperties = ['color', 'background-color', 'text-decoration-line', 'font-weight'];
+  const rules = [...document.styleSheets].flatMap((sheet) => [...sheet.cssRules]);
+  return {
+    url: location.href,
+    encoding: document.characterSet,
+    title: document.title,
+    bodyAttributes: Object.fromEntries(
+        ['bgcolor', 'link', 'vlink', 'alink'].map((name) => [name, body.getAttribute(name)])),
+    bodyBackground: getComputedStyle(body).backgroundColor,
+    styleElements: document.querySelectorAll('style').length,
+    font: font && {face: font.getAttribute('face'), size: font.getAttribute('size')},
+    styleRules: rules.map((rule) => ({
+      selector: rule.selectorText.toLowerCase(),
+      ...Object.fromEntries(
+          ruleProperties.map((name) => [name, rule.style.getPropertyValue(name)])),
+    })),
+    links: [...document.querySelectorAll('a')].map((link) => {
+      const style = getComputedStyle(link);
+      return {
+        href: link.getAttribute('href'),
+        text: link.textContent,
+        color: style.color,
+        decoration: style.textDecorationLine,
+      };
+    }),
+  };
+}

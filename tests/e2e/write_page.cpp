@@ -1,0 +1,42 @@
+// orlenta_write_page <settings.ini> <output-folder>
+// Writes desk.htm from a settings file the way the generate command does, so
+// the page can be checked in a browser before the window exists.
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "page/desk_page.h"
+#include "platform/file_exception.h"
+#include "platform/profile.h"
+#include "settings/settings_record.h"
+#include "settings/settings_store.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: orlenta_write_page <settings.ini> <output-folder>\n";
+    return 2;
+  }
+  // A missing file would silently give the defaults; a mistyped fixture path
+  // must not pass for a test of them.
+  if (!std::filesystem::is_regular_file(argv[1])) {
+    std::cerr << "no settings file: " << argv[1] << "\n";
+    return 2;
+  }
+  const platform::ProfileFile profile(argv[1]);
+  std::string folder = argv[2];
+  if (!folder.ends_with('/')) folder += '/';
+
+  orlenta::SettingsRecord record;
+  orlenta::LoadSettings(profile, folder, record);
+  record.save_folder = folder;
+  try {
+    CStdioFile page = orlenta::OpenDeskPage(record.save_folder);
+    orlenta::WriteDeskPage(page, record, orlenta::ReadStyleSheetFlag(profile),
+                           orlenta::ReadFontFace(profile));
+    page.Close();
+  } catch (const CFileException& error) {
+    std::cerr << error.GetErrorMessage() << "\n";
+    return 1;
+  }
+  return 0;
+}
