@@ -1,0 +1,40 @@
+#include "res/pictures.h"
+
+namespace orlenta::res {
+namespace {
+
+constexpr PaletteEntry kPalette[] = {
+    {'.', kTransparent},
+    {'K', 0xFF000000},  // outline
+    {'W', 0xFFFFFFFF},  // hand
+    {'G', 0xFF808080},  // cuff
+};
+
+// The index finger points up; its topmost pixel is the hot spot.
+constexpr std::string_view kRows[] = {
+    "................................", "................................",
+    "................................", "................................",
+    "...........KKK..................", "..........KWWWK.................",
+    "..........KWWWK.................", "..........KWWWK.................",
+    "..........KWWWK.................", "..........KWWWK.................",
+    "..........KWWWKKKK..............", "..........KWWWKWWWKKKK..........",
+    "..........KWWWKWWWKWWWKKK.......", "..........KWWWKWWWKWWWKWWK......",
+    "......KKK.KWWWKWWWKWWWKWWK......", ".....KWWWKKWWWKWWWKWWWKWWK......",
+    ".....KWWWWKWWWWWWWWWWWWWWK......", "......KWWWWWWWWWWWWWWWWWWK......",
+    ".......KWWWWWWWWWWWWWWWWWK......", "........KWWWWWWWWWWWWWWWWK......",
+    ".........KWWWWWWWWWWWWWWWK......", "..........KWWWWWWWWWWWWWWK......",
+    "...........KWWWWWWWWWWWWK.......", "...........KWWWWWWWWWWWWK.......",
+    "............KWWWWWWWWWWK........", "............KKKKKKKKKKKK........",
+    "............KGGGGGGGGGGK........", "............KGGGGGGGGGGK........",
+    "............KKKKKKKKKKKK........", "................................",
+    "................................", "................................",
+};
+
+constexpr Picture kCursor{
+    .width = 32, .height = 32, .hotspot_x = 12, .hotspot_y = 4, .rows = kRows, .palette = kPalette};
+
+}  // namespace
+
+const Picture& Cursor138() { return kCursor; }
+
+}  // namespace orlenta::res

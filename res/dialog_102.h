@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/dialog_template.h"
+
+namespace orlenta::res {
+
+// The main dialog: its window and its 58 controls in template order.
+const platform::DialogTemplate& Dialog102();
+
+}  // namespace orlenta::res

@@ -1,0 +1,161 @@
+#include "res/dialog_102.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "res/pictures.h"
+#include "res/resource_ids.h"
+
+namespace {
+
+using namespace orlenta::res;
+using platform::ControlKind;
+using platform::ControlTemplate;
+
+std::span<const ControlTemplate> Controls() { return Dialog102().controls; }
+
+std::ptrdiff_t IndexOf(int id) {
+  const auto controls = Controls();
+  return std::ranges::find(controls, id, &ControlTemplate::id) - controls.begin();
+}
+
+const ControlTemplate* FindControl(int id) {
+  const auto index = IndexOf(id);
+  return index < std::ssize(Controls()) ? &Controls()[index] : nullptr;
+}
+
+TEST(Dialog102Test, HoldsEachControlOfTheWindowOnce) {
+  // 1000, 1002 to 1051, 1054, 1055 and 1065 to 1069.
+  std::multiset<int> expected{IDC_TAB, IDC_FOLDER_EDIT, IDC_GENERATE};
+  for (int id = IDC_LINK_GROUP; id <= IDC_ACTIVE_CODE; ++id) expected.insert(id);
+  for (int id = IDC_FOLDER_BUTTON; id <= IDC_PAGE_GROUP; ++id) expected.insert(id);
+  std::multiset<int> ids;
+  for (const auto& control : Controls()) ids.insert(control.id);
+
+  EXPECT_EQ(Controls().size(), 58u);
+  EXPECT_EQ(ids, expected);
+}
+
+TEST(Dialog102Test, TabGoesThroughTheLinkSlotsRowByRowThenToGenerate) {
+  std::vector<int> expected;
+  for (int slot = 1; slot <= orlenta::kLinkSlotCount; ++slot) {
+    expected.push_back(UrlEditId(slot));
+    expected.push_back(NameEditId(slot));
+  }
+  expected.push_back(IDC_GENERATE);
+  std::vector<int> tab_stops;
+  for (const auto& control : Controls()) {
+    if (control.styles & platform::kTabStop) tab_stops.push_back(control.id);
+  }
+
+  EXPECT_EQ(tab_stops, expected);
+}
+
+TEST(Dialog102Test, SizeSpinnerDirectlyFollowsTheEditItTakesAsBuddy) {
+  const auto spinner = IndexOf(IDC_SIZE_SPIN);
+  ASSERT_GT(spinner, 0);
+  ASSERT_LT(spinner, std::ssize(Controls()));
+
+  EXPECT_EQ(Controls()[spinner - 1].id, IDC_SIZE_EDIT);
+  EXPECT_TRUE(Controls()[spinner].styles & platform::kUpDownAutoBuddy);
+}
+
+bool IsFrame(const ControlTemplate& control) {
+  return control.kind == ControlKind::kTab || control.kind == ControlKind::kGroupBox;
+}
+
+TEST(Dialog102Test, FramesComeBeforeTheControlsInsideThem) {
+  const auto controls = Controls();
+  const auto first_inner = std::ranges::find_if_not(controls, IsFrame);
+
+  EXPECT_EQ(controls.front().id, IDC_TAB);
+  EXPECT_TRUE(std::none_of(first_inner, controls.end(), IsFrame));
+}
+
+// Disabled, they leave pointer movement and clicks to the window, which
+// draws them and opens their targets.
+TEST(Dialog102Test, LinkLabelsAreDisabledOwnerDrawnButtons) {
+  for (const int id : {IDC_HOME_PAGE_LABEL, IDC_MAIL_LABEL}) {
+    const auto* label = FindControl(id);
+    ASSERT_NE(label, nullptr) << id;
+    EXPECT_EQ(label->kind, ControlKind::kOwnerDrawButton) << id;
+    EXPECT_TRUE(label->styles & platform::kDisabled) << id;
+  }
+}
+
+struct PictureCase {
+  std::string name;
+  const Picture& (*picture)();
+  int width;
+  int height;
+
+  friend void PrintTo(const PictureCase& picture_case, std::ostream* out) {
+    *out << picture_case.name;
+  }
+};
+
+class PictureTest : public testing::TestWithParam<PictureCase> {};
+
+TEST_P(PictureTest, RowsHaveTheStatedSizeAndOnlyPaletteCharacters) {
+  const auto& [name, make, width, height] = GetParam();
+  const Picture& picture = make();
+  std::set<char> keys;
+  for (const auto& entry : picture.palette) {
+    EXPECT_TRUE(keys.insert(entry.key).second) << "palette repeats '" << entry.key << "'";
+  }
+
+  ASSERT_EQ(picture.width, width);
+  ASSERT_EQ(picture.height, height);
+  ASSERT_EQ(std::ssize(picture.rows), height);
+  for (int y = 0; y < height; ++y) {
+    const auto row = picture.rows[y];
+    EXPECT_EQ(std::ssize(row), width) << "row " << y;
+    for (const char key : row)
+      EXPECT_TRUE(keys.contains(key)) << "row " << y << ": '" << key << "'";
+  }
+}
+
+TEST_P(PictureTest, HasExactlyOneTransparentColourAndAHotSpotInside) {
+  const Picture& picture = GetParam().picture();
+
+  EXPECT_EQ(std::ranges::count(picture.palette, kTransparent, &PaletteEntry::argb), 1);
+  EXPECT_GE(picture.hotspot_x, 0);
+  EXPECT_LT(picture.hotspot_x, picture.width);
+  EXPECT_GE(picture.hotspot_y, 0);
+  EXPECT_LT(picture.hotspot_y, picture.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Resources, PictureTest,
+                         testing::Values(PictureCase{"Icon128Large", Icon128Large, 32, 32},
+                                         PictureCase{"Icon128Small", Icon128Small, 16, 16},
+                                         PictureCase{"Cursor138", Cursor138, 32, 32}),
+                         [](const auto& info) { return info.param.name; });
+
+bool IsOpaque(std::uint32_t argb) { return (argb >> 24) != 0; }
+
+TEST(Cursor138Test, HotSpotIsTheFingertipAtTheTopOfTheHand) {
+  const Picture& cursor = Cursor138();
+  ASSERT_EQ(cursor.hotspot_x, 12);
+  ASSERT_EQ(cursor.hotspot_y, 4);
+
+  EXPECT_TRUE(IsOpaque(cursor.PixelAt(12, 4)));
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < cursor.width; ++x) {
+      EXPECT_FALSE(IsOpaque(cursor.PixelAt(x, y))) << "(" << x << ", " << y << ")";
+    }
+  }
+}
+
+TEST(Cursor138Test, UsesAtMostSixteenColours) {
+  const auto& palette = Cursor138().palette;
+  EXPECT_LE(std::ranges::count_if(palette,
+                                  [](const PaletteEntry& entry) { return IsOpaque(entry.argb); }),
+            16);
+}
+
+}  // namespace
