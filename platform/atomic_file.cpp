@@ -1,0 +1,148 @@
+#include "platform/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// As the kernel's own limit on links followed while resolving one path.
+constexpr int kMaxLinkHops = 40;
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+// The file a path finally names once every symbolic link on the way is
+// followed; it need not exist yet.
+fs::path FinalTarget(fs::path path, std::error_code& error) {
+  for (int hops = 0; hops <= kMaxLinkHops; ++hops) {
+    struct stat info;
+    if (::lstat(path.c_str(), &info) != 0) {
+      if (errno != ENOENT) error = LastError();
+      return path;
+    }
+    if (!S_ISLNK(info.st_mode)) return path;
+    const fs::path next = fs::read_symlink(path, error);
+    if (error) return path;
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+  return path;
+}
+
+// Read from the kernel rather than set and restored with umask(), which would
+// briefly change it for every thread of the process.
+mode_t CurrentUmask() {
+  constexpr mode_t kUsual = 022;
+  std::FILE* status = std::fopen("/proc/self/status", "re");
+  if (status == nullptr) return kUsual;
+  mode_t mask = kUsual;
+  char line[256];
+  while (std::fgets(line, sizeof line, status) != nullptr) {
+    if (std::strncmp(line, "Umask:", 6) == 0) {
+      mask = static_cast<mode_t>(std::strtoul(line + 6, nullptr, 8));
+      break;
+    }
+  }
+  std::fclose(status);
+  return mask;
+}
+
+// The permission bits the new contents get: the existing file's, or those of a
+// newly created file. A file we may not write is refused, although the folder
+// would let us replace it.
+std::error_code PermissionsFor(const fs::path& target, mode_t& mode) {
+  struct stat info;
+  if (::stat(target.c_str(), &info) != 0) {
+    if (errno != ENOENT) return LastError();
+    mode = 0666 & ~CurrentUmask();
+    return {};
+  }
+  if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return LastError();
+  mode = info.st_mode & 07777;
+  return {};
+}
+
+std::error_code WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return LastError();
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return {};
+}
+
+std::error_code FlushFolder(const fs::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return LastError();
+  std::error_code error;
+  if (::fsync(fd) != 0) error = LastError();
+  ::close(fd);
+  return error;
+}
+
+}  // namespace
+
+StagedReplacement::StagedReplacement(const fs::path& path, std::string_view contents) {
+  target_ = FinalTarget(path, error_);
+  if (!error_) error_ = Stage(contents);
+}
+
+StagedReplacement::~StagedReplacement() { RemoveTemporary(); }
+
+std::error_code StagedReplacement::Stage(std::string_view contents) {
+  const fs::path folder = target_.parent_path();
+  std::error_code error;
+  if (!folder.empty()) fs::create_directories(folder, error);
+  if (error) return error;
+  mode_t mode = 0;
+  error = PermissionsFor(target_, mode);
+  if (error) return error;
+
+  std::string pattern = target_.string() + ".XXXXXX";
+  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd < 0) return LastError();
+  temporary_ = pattern;
+  error = WriteAll(fd, contents);
+  if (!error && ::fchmod(fd, mode) != 0) error = LastError();
+  if (!error && ::fsync(fd) != 0) error = LastError();
+  if (::close(fd) != 0 && !error) error = LastError();
+  if (error) RemoveTemporary();
+  return error;
+}
+
+std::error_code StagedReplacement::Commit() {
+  if (error_) return error_;
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    const std::error_code error = LastError();
+    RemoveTemporary();
+    return error;
+  }
+  temporary_.clear();
+  // The new contents are in place; this only makes the rename itself durable.
+  return FlushFolder(target_.parent_path());
+}
+
+void StagedReplacement::RemoveTemporary() {
+  if (temporary_.empty()) return;
+  ::unlink(temporary_.c_str());
+  temporary_.clear();
+}
+
+std::error_code ReplaceFileContents(const fs::path& path, std::string_view contents) {
+  StagedReplacement staged(path, contents);
+  return staged.Commit();
+}
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// The text of an INI file, read the way Windows reads hand-edited files and
+// edited so that every line a write does not set keeps its bytes.
+namespace platform::ini {
+
+// Line end of a file that has none yet.
+#ifdef _WIN32
+inline constexpr std::string_view kNewFileLineEnd = "\r\n";
+#else
+inline constexpr std::string_view kNewFileLineEnd = "\n";
+#endif
+
+struct Assignment {
+  std::string_view section;
+  std::string_view key;
+  std::string_view value;
+};
+
+// The value of `key` in the first section named `section`, with blanks at its
+// ends and one pair of outer quotes removed; nothing when either is missing.
+// Names match without regard to ASCII case; the first of duplicate keys wins.
+std::optional<std::string_view> FindValue(std::string_view text, std::string_view section,
+                                          std::string_view key);
+
+// `text` with each assignment applied in turn: an existing key gets the new
+// value on its own line, a missing key is added after the last key of its
+// section, a missing section is added at the end.
+std::string ApplyAssignments(std::string_view text, std::span<const Assignment> assignments);
+
+}  // namespace platform::ini

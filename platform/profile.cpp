@@ -1,0 +1,127 @@
+#include "platform/profile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "platform/atomic_file.h"
+#include "platform/ini_text.h"
+
+namespace platform {
+namespace {
+
+// The whole file in memory. The buffer is not zeroed first: every settings
+// read loads the file anew, and clearing it each time would show.
+class FileBytes {
+ public:
+  std::error_code Read(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {errno, std::generic_category()};
+    struct stat info;
+    // One byte more than the size, so the read that sees the end needs no growth.
+    Reserve(::fstat(fd, &info) == 0 ? static_cast<std::size_t>(info.st_size) + 1 : 4096);
+    std::error_code error;
+    while (true) {
+      if (size_ == capacity_) Reserve(capacity_ * 2);
+      const ssize_t got = ::read(fd, data_.get() + size_, capacity_ - size_);
+      if (got == 0) break;
+      if (got > 0) {
+        size_ += static_cast<std::size_t>(got);
+      } else if (errno != EINTR) {
+        error = {errno, std::generic_category()};
+        break;
+      }
+    }
+    ::close(fd);
+    return error;
+  }
+
+  std::string_view text() const { return {data_.get(), size_}; }
+
+ private:
+  void Reserve(std::size_t capacity) {
+    auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+    if (size_ > 0) std::memcpy(grown.get(), data_.get(), size_);
+    data_ = std::move(grown);
+    capacity_ = capacity;
+  }
+
+  std::unique_ptr<char[]> data_;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
+};
+
+// Like Windows: blanks, a sign, then decimal digits up to the first other
+// character; no digits read as 0. Numbers beyond int stop at its limits.
+int ParseInteger(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  const bool negative = i < text.size() && text[i] == '-';
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+  constexpr long long kBeyondRange = static_cast<long long>(INT_MAX) + 1;
+  long long magnitude = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    magnitude = std::min(magnitude * 10 + (text[i] - '0'), kBeyondRange);
+  }
+  return static_cast<int>(std::clamp(negative ? -magnitude : magnitude,
+                                     static_cast<long long>(INT_MIN),
+                                     static_cast<long long>(INT_MAX)));
+}
+
+// Reads the file as it is now, applies the assignments and replaces it whole.
+// A file that exists but cannot be read is left alone rather than rebuilt
+// from nothing.
+std::error_code UpdateFile(const std::string& path, std::span<const ini::Assignment> assignments) {
+  FileBytes file;
+  const std::error_code error = file.Read(path);
+  if (error && error != std::errc::no_such_file_or_directory) return error;
+  return ReplaceFileContents(path, ini::ApplyAssignments(file.text(), assignments));
+}
+
+}  // namespace
+
+std::string ProfileFile::GetProfileString(std::string_view section, std::string_view key,
+                                          std::string_view default_value) const {
+  FileBytes file;
+  std::optional<std::string_view> value;
+  if (!file.Read(path_)) value = ini::FindValue(file.text(), section, key);
+  return std::string(value.value_or(default_value).substr(0, kProfileStringLimit));
+}
+
+int ProfileFile::GetProfileInt(std::string_view section, std::string_view key,
+                               int default_value) const {
+  FileBytes file;
+  if (file.Read(path_)) return default_value;
+  const std::optional<std::string_view> value = ini::FindValue(file.text(), section, key);
+  if (!value || value->empty()) return default_value;
+  return ParseInteger(*value);
+}
+
+std::error_code ProfileFile::WriteProfileString(std::string_view section, std::string_view key,
+                                                std::string_view value) const {
+  const ini::Assignment assignment{section, key, value};
+  return UpdateFile(path_, {&assignment, 1});
+}
+
+std::error_code ProfileFile::WriteProfileInt(std::string_view section, std::string_view key,
+                                             int value) const {
+  return WriteProfileString(section, key, std::to_string(value));
+}
+
+std::error_code ProfileFile::WriteProfileGroup(std::span<const ProfileEntry> entries) const {
+  std::vector<ini::Assignment> assignments;
+  assignments.reserve(entries.size());
+  for (const ProfileEntry& entry : entries) {
+    assignments.push_back({entry.section, entry.key, entry.value});
+  }
+  return UpdateFile(path_, assignments);
+}
+
+}  // namespace platform
