@@ -33,10 +33,10 @@ std::uint16_t LowerShiftJis(std::uint16_t c) {
 }
 
 char32_t LowerCodePoint(char32_t c) {
-  if (c >= 0xFF21 && c <= 0xFF3A) return c + 0x20;                // Ａ-Ｚ
+  if (c >= 0xFF21 && c <= 0xFF3A) return c + 0x20;                 // Ａ-Ｚ
   if (c >= 0x0391 && c <= 0x03A9 && c != 0x03A2) return c + 0x20;  // Α-Ω
-  if (c >= 0x0410 && c <= 0x042F) return c + 0x20;                // А-Я
-  if (c >= 0x0400 && c <= 0x040F) return c + 0x50;                // Ѐ-Џ
+  if (c >= 0x0410 && c <= 0x042F) return c + 0x20;                 // А-Я
+  if (c >= 0x0400 && c <= 0x040F) return c + 0x50;                 // Ѐ-Џ
   return c;
 }
 

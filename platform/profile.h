@@ -37,8 +37,7 @@ class ProfileFile {
   // A failed write changes nothing on disk; the result says why.
   std::error_code WriteProfileString(std::string_view section, std::string_view key,
                                      std::string_view value) const;
-  std::error_code WriteProfileInt(std::string_view section, std::string_view key,
-                                  int value) const;
+  std::error_code WriteProfileInt(std::string_view section, std::string_view key, int value) const;
   // All entries, in order, as one file update: it lands whole or not at all.
   std::error_code WriteProfileGroup(std::span<const ProfileEntry> entries) const;
 

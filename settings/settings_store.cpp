@@ -48,8 +48,7 @@ void LoadSettings(const platform::ProfileFile& profile, std::string_view default
       profile.GetProfileInt(keys::kFontSection, keys::kFontSize, keys::kDefaultFontSize);
 }
 
-std::error_code WriteLinkGroup(const platform::ProfileFile& profile,
-                               const SettingsRecord& record) {
+std::error_code WriteLinkGroup(const platform::ProfileFile& profile, const SettingsRecord& record) {
   std::vector<platform::ProfileEntry> entries;
   for (int slot = 1; slot <= kLinkSlotCount; ++slot) {
     entries.push_back({keys::kAddressSection, keys::UrlKey(slot), record.urls[slot - 1]});
@@ -72,8 +71,8 @@ std::error_code WriteStyleGroup(const platform::ProfileFile& profile,
 }
 
 bool ReadStyleSheetFlag(const platform::ProfileFile& profile) {
-  return profile.GetProfileInt(keys::kStateSection, keys::kStyleCheck,
-                               keys::kDefaultStyleCheck) != 0;
+  return profile.GetProfileInt(keys::kStateSection, keys::kStyleCheck, keys::kDefaultStyleCheck) !=
+         0;
 }
 
 std::error_code WriteStyleSheetFlag(const platform::ProfileFile& profile, bool checked) {

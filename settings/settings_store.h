@@ -16,8 +16,7 @@ void LoadSettings(const platform::ProfileFile& profile, std::string_view default
 
 // The write halves of the two save groups, each one file update.
 std::error_code WriteLinkGroup(const platform::ProfileFile& profile, const SettingsRecord& record);
-std::error_code WriteStyleGroup(const platform::ProfileFile& profile,
-                                const SettingsRecord& record);
+std::error_code WriteStyleGroup(const platform::ProfileFile& profile, const SettingsRecord& record);
 
 // The two values that live only in the settings file.
 bool ReadStyleSheetFlag(const platform::ProfileFile& profile);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <filesystem>
 #include <stdlib.h>
+#include <filesystem>
 
 #include <fstream>
 #include <iterator>

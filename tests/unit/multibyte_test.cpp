@@ -22,8 +22,13 @@ TEST(ReverseCharacters, KeepsUtf8SequencesWhole) {
 
 TEST(ReverseCharacters, TreatsBrokenSequencesAsSingleBytes) {
   // A lone lead byte at the end, and a UTF-8 lead without its continuation.
-  EXPECT_EQ(platform::ReverseCharacters("a\x95", CodePage::kShiftJis), "\x95" "a");
-  EXPECT_EQ(platform::ReverseCharacters("\xE3" "ab", CodePage::kUtf8), "ba\xE3");
+  EXPECT_EQ(platform::ReverseCharacters("a\x95", CodePage::kShiftJis),
+            "\x95"
+            "a");
+  EXPECT_EQ(platform::ReverseCharacters("\xE3"
+                                        "ab",
+                                        CodePage::kUtf8),
+            "ba\xE3");
 }
 
 struct LowerCase {
@@ -36,8 +41,7 @@ struct LowerCase {
 class LowerCharactersTest : public testing::TestWithParam<LowerCase> {};
 
 TEST_P(LowerCharactersTest, LowersCapitalsAsWholeCharacters) {
-  EXPECT_EQ(platform::LowerCharacters(GetParam().input, GetParam().code_page),
-            GetParam().expected);
+  EXPECT_EQ(platform::LowerCharacters(GetParam().input, GetParam().code_page), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,15 +80,14 @@ TEST_P(EndsWithSingleByteTest, SeesOnlyAStandAloneByte) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EndsWithSingleByteTest,
-    testing::Values(EndsWithCase{"DriveRoot", CodePage::kShiftJis, "C:\\", true},
-                    EndsWithCase{"TrailByteOfHyo", CodePage::kShiftJis,
-                                 "C:\\Data\\" + kSjisIchiranHyo, false},
-                    EndsWithCase{"BackslashAfterHyo", CodePage::kShiftJis,
-                                 "C:\\" + kSjisHyo + "\\", true},
-                    EndsWithCase{"NoSeparator", CodePage::kShiftJis, "C:\\temp", false},
-                    EndsWithCase{"Empty", CodePage::kShiftJis, "", false},
-                    EndsWithCase{"Utf8Kanji", CodePage::kUtf8, "C:\\一覧表", false},
-                    EndsWithCase{"Utf8Separator", CodePage::kUtf8, "C:\\一覧表\\", true}),
+    testing::Values(
+        EndsWithCase{"DriveRoot", CodePage::kShiftJis, "C:\\", true},
+        EndsWithCase{"TrailByteOfHyo", CodePage::kShiftJis, "C:\\Data\\" + kSjisIchiranHyo, false},
+        EndsWithCase{"BackslashAfterHyo", CodePage::kShiftJis, "C:\\" + kSjisHyo + "\\", true},
+        EndsWithCase{"NoSeparator", CodePage::kShiftJis, "C:\\temp", false},
+        EndsWithCase{"Empty", CodePage::kShiftJis, "", false},
+        EndsWithCase{"Utf8Kanji", CodePage::kUtf8, "C:\\一覧表", false},
+        EndsWithCase{"Utf8Separator", CodePage::kUtf8, "C:\\一覧表\\", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -117,9 +117,9 @@ TEST_F(SettingsStoreTest, StyleGroupWritesColoursFolderAndSizeAndNothingElse) {
   ASSERT_FALSE(orlenta::WriteStyleGroup(profile_, FilledRecord()));
 
   const std::vector<std::string> expected = {
-      "KOBARRA ORLENTA-COLOR/HOVER",         "KOBARRA ORLENTA-COLOR/BACKCOLOR",
-      "KOBARRA ORLENTA-COLOR/LINK",          "KOBARRA ORLENTA-COLOR/VISITED",
-      "KOBARRA ORLENTA-COLOR/ACTIVE",        "KOBARRA ORLENTA-STATE/SAVE_FOLDER",
+      "KOBARRA ORLENTA-COLOR/HOVER",   "KOBARRA ORLENTA-COLOR/BACKCOLOR",
+      "KOBARRA ORLENTA-COLOR/LINK",    "KOBARRA ORLENTA-COLOR/VISITED",
+      "KOBARRA ORLENTA-COLOR/ACTIVE",  "KOBARRA ORLENTA-STATE/SAVE_FOLDER",
       "KOBARRA ORLENTA-FONT/FONT-SIZE"};
   EXPECT_EQ(KeysInFileOrder(ReadBytes(profile_.path())), expected);
   EXPECT_NE(ReadBytes(profile_.path()).find("FONT-SIZE=-3"), std::string::npos);

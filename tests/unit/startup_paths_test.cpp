@@ -30,8 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsPathTest,
     testing::Values(
         PathCase{"Exe", CodePage::kShiftJis, "C:\\Tools\\prog.exe", "C:\\Tools\\prog.ini"},
-        PathCase{"UpperCaseExe", CodePage::kShiftJis, "C:\\Tools\\PROG.EXE",
-                 "C:\\Tools\\PROG.ini"},
+        PathCase{"UpperCaseExe", CodePage::kShiftJis, "C:\\Tools\\PROG.EXE", "C:\\Tools\\PROG.ini"},
         PathCase{"OneLetterExtension", CodePage::kShiftJis, "C:\\Tools\\prog.e",
                  "C:\\Tools\\proini"},
         PathCase{"TwoLetterExtension", CodePage::kShiftJis, "C:\\Tools\\a.co", "C:\\Tools\\aini"},

@@ -1,0 +1,21 @@
+#include "app/default_output_folder.h"
+
+#include <filesystem>
+
+#include "app/startup_paths.h"
+#include "platform/shell_folders.h"
+
+namespace orlenta {
+
+std::string DefaultOutputFolder() {
+#ifdef _WIN32
+  return kWindowsDefaultOutputFolder;
+#else
+  const std::string desktop = platform::DesktopFolder();
+  std::error_code ignored;
+  return LinuxDefaultOutputFolder(desktop, platform::HomeFolder(),
+                                  std::filesystem::is_directory(desktop, ignored));
+#endif
+}
+
+}  // namespace orlenta

@@ -1,0 +1,180 @@
+#include "platform/dialog.h"
+
+#include <charconv>
+#include <limits>
+
+#include "platform/file_exception.h"
+#include "platform/message_box.h"
+#include "platform/win_app.h"
+
+namespace {
+
+// Thrown by CDataExchange::Fail; ends the exchange inside UpdateData.
+struct ExchangeFailed {};
+
+constexpr char kNotAnInteger[] = "整数を入力してください。";
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+void CDataExchange::Fail() { throw ExchangeFailed{}; }
+
+std::optional<std::int32_t> ParseDialogInteger(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  std::int32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+void DDX_Text(CDataExchange* exchange, int control_id, std::int32_t& value) {
+  CWnd control = exchange->m_pDlgWnd->GetDlgItem(control_id);
+  if (!exchange->m_bSaveAndValidate) {
+    control.SetWindowText(std::to_string(value));
+    return;
+  }
+  const std::optional<std::int32_t> parsed = ParseDialogInteger(control.GetWindowText());
+  if (!parsed) {
+    AfxMessageBox(kNotAnInteger, MB_OK | MB_ICONEXCLAMATION);
+    control.SetFocus();
+    CEdit(exchange->m_pDlgWnd->Host(), control_id).SelectAll();
+    exchange->Fail();
+  }
+  value = *parsed;
+}
+
+void DDX_Text(CDataExchange* exchange, int control_id, std::string& value) {
+  CWnd control = exchange->m_pDlgWnd->GetDlgItem(control_id);
+  if (exchange->m_bSaveAndValidate) {
+    value = control.GetWindowText();
+  } else {
+    control.SetWindowText(value);
+  }
+}
+
+CDialog::CDialog(const platform::DialogTemplate& dialog_template, CDialog* /*parent*/)
+    : template_(dialog_template) {}
+
+CDialog::~CDialog() = default;
+
+bool CDialog::Create() {
+  host_ = platform::CreateDialogHost(template_, *this);
+  ended_ = false;
+  if (SendMessage(MSG{.message = WM_CREATE}) == -1) {
+    host_.reset();
+    return false;
+  }
+  host_->CreateControls();
+  SendMessage(MSG{.message = WM_INITDIALOG});
+  host_->ShowCentred();
+  return true;
+}
+
+int CDialog::DoModal() {
+  if (!Create()) return -1;
+  if (!ended_) host_->RunModal();
+  return result_;
+}
+
+void CDialog::EndDialog(int result) {
+  result_ = result;
+  ended_ = true;
+  host_->EndModal(result);
+}
+
+bool CDialog::UpdateData(bool save_and_validate) {
+  CDataExchange exchange(*this, save_and_validate);
+  try {
+    DoDataExchange(&exchange);
+  } catch (const ExchangeFailed&) {
+    return false;
+  }
+  return true;
+}
+
+const platform::MessageMap& CDialog::GetMessageMap() const {
+  static const platform::MessageMap empty;
+  return empty;
+}
+
+void CDialog::DoDataExchange(CDataExchange* /*exchange*/) {}
+
+bool CDialog::PreTranslateMessage(const MSG& /*message*/) { return false; }
+
+bool CDialog::OnInitDialog() {
+  UpdateData(false);
+  return true;
+}
+
+LRESULT CDialog::Default() {
+  return current_message_ != nullptr ? DefaultFor(*current_message_) : 0;
+}
+
+LRESULT CDialog::DefaultFor(const MSG& message) {
+  switch (message.message) {
+    case WM_INITDIALOG:
+      return OnInitDialog() ? 1 : 0;
+    case WM_CLOSE:
+      EndDialog(IDCANCEL);
+      return 0;
+    case WM_COMMAND:
+      if (message.control_id == static_cast<int>(ID_HELP) && AfxGetApp() != nullptr) {
+        AfxGetApp()->OnHelp();
+      }
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+bool CDialog::Dispatch(const MSG& message, LRESULT& result) {
+  for (const platform::MessageMapEntry& entry : GetMessageMap()) {
+    if (entry.Matches(message)) {
+      result = entry.handler(*this, message);
+      return true;
+    }
+  }
+  return false;
+}
+
+LRESULT CDialog::SendMessage(const MSG& message) {
+  if (message.message == WM_KEYDOWN) return OnKey(message) ? 1 : 0;
+  return OnMessage(message);
+}
+
+bool CDialog::OnKey(const MSG& message) {
+  const MSG* outer = current_message_;
+  current_message_ = &message;
+  bool consumed = false;
+  try {
+    consumed = PreTranslateMessage(message);
+    if (!consumed && message.key == VK_F1 && message.modifiers == 0) {
+      SendMessage(MSG{.message = WM_COMMAND, .control_id = static_cast<int>(ID_HELP)});
+      consumed = true;
+    }
+  } catch (const CFileException& error) {
+    ReportFileException(error);
+    consumed = true;
+  }
+  current_message_ = outer;
+  return consumed;
+}
+
+LRESULT CDialog::OnMessage(const MSG& message) {
+  const MSG* outer = current_message_;
+  current_message_ = &message;
+  LRESULT result = 0;
+  try {
+    if (!Dispatch(message, result)) result = DefaultFor(message);
+  } catch (const CFileException& error) {
+    // A file error that leaves a handler is reported; the window goes on.
+    ReportFileException(error);
+  }
+  current_message_ = outer;
+  return result;
+}

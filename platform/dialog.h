@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/controls.h"
+#include "platform/dialog_host.h"
+#include "platform/dialog_template.h"
+#include "platform/message_map.h"
+
+class CDialog;
+
+// One run of data exchange: which way it goes, and the dialog it is for.
+class CDataExchange {
+ public:
+  CDataExchange(CDialog& dialog, bool save_and_validate)
+      : m_pDlgWnd(&dialog), m_bSaveAndValidate(save_and_validate) {}
+
+  // Stops the exchange after the failing control has been given the focus.
+  [[noreturn]] void Fail();
+
+  CDialog* m_pDlgWnd;
+  bool m_bSaveAndValidate;
+};
+
+// Exchanges a decimal integer; a pull of anything else shows "整数を入力してください。",
+// selects the control's text and stops the exchange.
+void DDX_Text(CDataExchange* exchange, int control_id, std::int32_t& value);
+void DDX_Text(CDataExchange* exchange, int control_id, std::string& value);
+
+// The text a pull takes as an integer: blanks and tabs around an optionally
+// signed decimal number that fits 32 bits.
+std::optional<std::int32_t> ParseDialogInteger(std::string_view text);
+
+// A dialog built from a template and run modally; its message map binds
+// messages to handlers of the derived class.
+class CDialog : private platform::DialogEvents {
+ public:
+  CDialog(const platform::DialogTemplate& dialog_template, CDialog* parent);
+  ~CDialog() override;
+
+  // Creates the window and runs it until EndDialog; returns its result, or
+  // -1 when creation was refused.
+  int DoModal();
+  // The first half of DoModal: creates, initialises and shows the window
+  // without entering its modal run. False when creation was refused.
+  bool Create();
+  void EndDialog(int result);
+  bool IsRunning() const { return host_ != nullptr && !ended_; }
+
+  // Pull (true) or push (false) the bound controls; false when a field failed.
+  bool UpdateData(bool save_and_validate = true);
+
+  CWnd GetDlgItem(int id) { return CWnd(*host_, id); }
+  platform::DialogHost& Host() { return *host_; }
+
+  // Delivers a message as the window system would: through the key filter for
+  // WM_KEYDOWN, else the message map, else default processing.
+  LRESULT SendMessage(const MSG& message);
+
+ protected:
+  virtual const platform::MessageMap& GetMessageMap() const;
+  virtual void DoDataExchange(CDataExchange* exchange);
+  // Sees every key for the dialog and its controls first; true consumes it.
+  virtual bool PreTranslateMessage(const MSG& message);
+  virtual bool OnInitDialog();
+  // Default processing of the message being handled.
+  LRESULT Default();
+
+ private:
+  bool OnKey(const MSG& message) override;
+  LRESULT OnMessage(const MSG& message) override;
+  LRESULT DefaultFor(const MSG& message);
+  bool Dispatch(const MSG& message, LRESULT& result);
+
+  const platform::DialogTemplate& template_;
+  std::unique_ptr<platform::DialogHost> host_;
+  const MSG* current_message_ = nullptr;
+  bool ended_ = false;
+  int result_ = IDCANCEL;
+};

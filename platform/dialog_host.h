@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/dialog_template.h"
+#include "platform/window_types.h"
+
+namespace platform {
+
+// What a dialog window reports to its owner, the dialog object.
+class DialogEvents {
+ public:
+  virtual ~DialogEvents() = default;
+  // A key pressed in the dialog or one of its controls, before the toolkit
+  // handles it; true when consumed.
+  virtual bool OnKey(const MSG& message) = 0;
+  // Every other message, handled or given default processing.
+  virtual LRESULT OnMessage(const MSG& message) = 0;
+};
+
+// One real dialog window built from a template, its controls addressed by ID.
+// A toolkit backend implements it.
+class DialogHost {
+ public:
+  virtual ~DialogHost() = default;
+
+  // Builds the controls of the template; the window stays hidden.
+  virtual void CreateControls() = 0;
+  // Shows the window centred on the screen.
+  virtual void ShowCentred() = 0;
+  // Shows the window if needed and runs it until EndModal.
+  virtual void RunModal() = 0;
+  virtual void EndModal(int result) = 0;
+
+  virtual void SetOuterSize(int width, int height) = 0;
+  virtual void SetIcon(int icon_resource) = 0;
+  virtual bool IsMinimized() const = 0;
+  virtual CPoint CursorPosInClient() const = 0;
+
+  virtual std::string GetText(int id) const = 0;
+  virtual void SetText(int id, std::string_view text) = 0;
+  virtual void Show(int id, int show_command) = 0;
+  virtual bool IsVisible(int id) const = 0;
+  virtual void Move(int id, const CRect& client_pixels, bool repaint) = 0;
+  virtual CRect ControlRect(int id) const = 0;  // client pixels of the dialog
+  virtual int GetCheck(int id) const = 0;
+  virtual void SetCheck(int id, int state) = 0;
+  virtual void InsertTab(int id, int index, std::string_view text) = 0;
+  virtual int GetCurSel(int id) const = 0;
+  virtual void SetUpDownPos(int id, int position) = 0;
+  virtual void SetUpDownRange(int id, int lower, int upper) = 0;
+  virtual void SetFocus(int id) = 0;
+  virtual int GetFocus() const = 0;  // the focused control's ID, 0 for none
+  virtual void SelectAllText(int id) = 0;
+  virtual void Invalidate(int id) = 0;
+};
+
+// Provided by the toolkit backend.
+std::unique_ptr<DialogHost> CreateDialogHost(const DialogTemplate& dialog_template,
+                                             DialogEvents& events);
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/window_types.h"
+
+class CDialog;
+
+struct CREATESTRUCT {};
+using LPCREATESTRUCT = CREATESTRUCT*;
+
+// The header of a WM_NOTIFY message.
+struct NMHDR {
+  int idFrom = 0;
+  UINT code = 0;
+};
+
+namespace platform {
+
+// One binding of a message (and, for commands and notifications, a control
+// and a code) to a handler.
+struct MessageMapEntry {
+  UINT message = 0;
+  int control_id = 0;
+  UINT code = 0;
+  std::function<LRESULT(CDialog&, const MSG&)> handler;
+
+  bool Matches(const MSG& msg) const {
+    if (msg.message != message) return false;
+    if (message != WM_COMMAND && message != WM_NOTIFY) return true;
+    return msg.control_id == control_id && msg.code == code;
+  }
+};
+
+using MessageMap = std::vector<MessageMapEntry>;
+
+template <class Dialog>
+MessageMapEntry OnMessage(UINT message, void (Dialog::*handler)()) {
+  return {message, 0, 0, [handler](CDialog& dialog, const MSG&) -> LRESULT {
+            (static_cast<Dialog&>(dialog).*handler)();
+            return 0;
+          }};
+}
+
+template <class Dialog>
+MessageMapEntry OnMessage(UINT message, int (Dialog::*handler)(LPCREATESTRUCT)) {
+  return {message, 0, 0, [handler](CDialog& dialog, const MSG&) -> LRESULT {
+            CREATESTRUCT create;
+            return (static_cast<Dialog&>(dialog).*handler)(&create);
+          }};
+}
+
+template <class Dialog>
+MessageMapEntry OnCommand(int control_id, UINT code, void (Dialog::*handler)()) {
+  return {WM_COMMAND, control_id, code, [handler](CDialog& dialog, const MSG&) -> LRESULT {
+            (static_cast<Dialog&>(dialog).*handler)();
+            return 0;
+          }};
+}
+
+template <class Dialog>
+MessageMapEntry OnNotify(UINT code, int control_id, void (Dialog::*handler)(NMHDR*, LRESULT*)) {
+  return {WM_NOTIFY, control_id, code, [handler](CDialog& dialog, const MSG& msg) -> LRESULT {
+            NMHDR header{msg.control_id, msg.code};
+            LRESULT result = 0;
+            (static_cast<Dialog&>(dialog).*handler)(&header, &result);
+            return result;
+          }};
+}
+
+}  // namespace platform

@@ -1,0 +1,116 @@
+#include "platform/qt/control_factory.h"
+
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/qt/dialog_window.h"
+#include "platform/qt/owner_draw_control.h"
+#include "platform/qt/pictures_qt.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/tab_control.h"
+#include "platform/qt/up_down_control.h"
+
+namespace platform::qt {
+namespace {
+
+bool Has(const ControlTemplate& control, ControlStyle style) {
+  return (control.styles & style) != 0;
+}
+
+void PostClicks(QAbstractButton* button, const ControlTemplate& control, DialogWindow& window) {
+  const int id = control.id;
+  QObject::connect(button, &QAbstractButton::clicked, &window, [&window, id] {
+    window.post(MSG{.message = WM_COMMAND, .control_id = id, .code = BN_CLICKED});
+  });
+}
+
+QWidget* CreateEdit(const ControlTemplate& control, QWidget* parent) {
+  auto* edit = new QLineEdit(parent);
+  edit->setReadOnly(Has(control, kReadOnly));
+  edit->setFrame(Has(control, kBorder));
+  if (Has(control, kAlignCenter)) edit->setAlignment(Qt::AlignCenter);
+  if (Has(control, kAlignRight)) edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return edit;
+}
+
+QWidget* CreateButton(const ControlTemplate& control, DialogWindow& window) {
+  auto* button = new QPushButton(ToQString(control.text), &window);
+  button->setAutoDefault(false);
+  button->setDefault(control.kind == ControlKind::kDefaultPushButton);
+  PostClicks(button, control, window);
+  return button;
+}
+
+QWidget* CreateWidget(const ControlTemplate& control, DialogWindow& window, QWidget* previous) {
+  switch (control.kind) {
+    case ControlKind::kTab: {
+      auto* tab = new TabControl(&window);
+      const int id = control.id;
+      QObject::connect(tab->tabBar(), &QTabBar::currentChanged, &window, [&window, id] {
+        window.post(MSG{.message = WM_NOTIFY, .control_id = id, .code = TCN_SELCHANGE});
+      });
+      return tab;
+    }
+    case ControlKind::kGroupBox:
+      return new QGroupBox(ToQString(control.text), &window);
+    case ControlKind::kEdit:
+      return CreateEdit(control, &window);
+    case ControlKind::kLabel:
+      return new QLabel(ToQString(control.text), &window);
+    case ControlKind::kIcon: {
+      auto* label = new QLabel(&window);
+      label->setPixmap(IconPixmap(control.image_resource, 32));
+      return label;
+    }
+    case ControlKind::kUpDown:
+      // Its buddy is the control just before it in the template.
+      return new UpDownControl(qobject_cast<QLineEdit*>(previous), &window);
+    case ControlKind::kCheckBox: {
+      auto* box = new QCheckBox(ToQString(control.text), &window);
+      PostClicks(box, control, window);
+      return box;
+    }
+    case ControlKind::kPushButton:
+    case ControlKind::kDefaultPushButton:
+      return CreateButton(control, window);
+    case ControlKind::kOwnerDrawButton:
+      return new OwnerDrawControl(control.id, window);
+  }
+  return new QWidget(&window);
+}
+
+}  // namespace
+
+QRect DialogBaseUnits::ToPixels(const DialogUnitRect& rect) const {
+  return QRect(rect.x * x / 4, rect.y * y / 8, rect.width * x / 4, rect.height * y / 8);
+}
+
+DialogBaseUnits BaseUnitsOf(const QFont& font) {
+  const QFontMetrics metrics(font);
+  const int alphabet =
+      metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  // Rounded as the system rounds its average character width; the height is
+  // the font's pixel size, as the system's cell height is for its own faces.
+  return DialogBaseUnits{(alphabet / 26 + 1) / 2, QFontInfo(font).pixelSize()};
+}
+
+QWidget* CreateControl(const ControlTemplate& control, DialogWindow& window, QWidget* previous) {
+  QWidget* widget = CreateWidget(control, window, previous);
+  widget->setObjectName(QString::number(control.id));
+  widget->setEnabled(!Has(control, kDisabled));
+  // Only tab stops take the focus from Tab; the others still take a click.
+  widget->setFocusPolicy(Has(control, kTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
+  if (control.kind == ControlKind::kLabel || control.kind == ControlKind::kIcon ||
+      control.kind == ControlKind::kGroupBox || control.kind == ControlKind::kOwnerDrawButton ||
+      control.kind == ControlKind::kUpDown) {
+    widget->setFocusPolicy(Qt::NoFocus);
+  }
+  return widget;
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+#include "platform/dialog_template.h"
+
+namespace platform::qt {
+
+class DialogWindow;
+
+// Pixels per dialog unit, from the template font.
+struct DialogBaseUnits {
+  int x = 0;
+  int y = 0;
+  QRect ToPixels(const DialogUnitRect& rect) const;
+};
+
+DialogBaseUnits BaseUnitsOf(const QFont& font);
+
+// Makes the widget for one template control, wired to post its notifications.
+// `previous` is the widget of the control before it in template order.
+QWidget* CreateControl(const ControlTemplate& control, DialogWindow& window, QWidget* previous);
+
+}  // namespace platform::qt

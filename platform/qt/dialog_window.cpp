@@ -1,0 +1,75 @@
+#include "platform/qt/dialog_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+namespace platform::qt {
+namespace {
+
+UINT VirtualKey(int key) {
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return VK_RETURN;
+    case Qt::Key_Escape:
+      return VK_ESCAPE;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return VK_TAB;
+    case Qt::Key_Up:
+      return VK_UP;
+    case Qt::Key_Down:
+      return VK_DOWN;
+    case Qt::Key_F1:
+      return VK_F1;
+    default:
+      return static_cast<UINT>(key);
+  }
+}
+
+UINT Modifiers(Qt::KeyboardModifiers modifiers) {
+  UINT held = 0;
+  if (modifiers & Qt::ShiftModifier) held |= kShiftHeld;
+  if (modifiers & Qt::ControlModifier) held |= kControlHeld;
+  if (modifiers & Qt::AltModifier) held |= kAltHeld;
+  return held;
+}
+
+}  // namespace
+
+DialogWindow::DialogWindow(DialogEvents& events) : events_(events) {
+  // Keys for the window and every control pass the dialog's filter first.
+  qApp->installEventFilter(this);
+}
+
+DialogWindow::~DialogWindow() { qApp->removeEventFilter(this); }
+
+void DialogWindow::closeEvent(QCloseEvent* event) {
+  // Only the dialog ends its modal run, after its close handler has saved.
+  event->ignore();
+  post(MSG{.message = WM_CLOSE});
+}
+
+void DialogWindow::paintEvent(QPaintEvent* event) {
+  post(MSG{.message = WM_PAINT});
+  QDialog::paintEvent(event);
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+  // Keys the dialog did not take end here: QDialog would reject on Escape
+  // and press the default button on Enter.
+  event->accept();
+}
+
+bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+  auto* widget = static_cast<QWidget*>(watched);
+  if (widget != this && !isAncestorOf(widget)) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  return events_.OnKey(MSG{.message = WM_KEYDOWN,
+                           .key = VirtualKey(key->key()),
+                           .modifiers = Modifiers(key->modifiers())});
+}
+
+}  // namespace platform::qt

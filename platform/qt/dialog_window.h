@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+
+#include "platform/dialog_host.h"
+
+namespace platform::qt {
+
+// The dialog's top-level window: turns close requests, paints and key presses
+// for itself and its controls into messages for the dialog object.
+class DialogWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit DialogWindow(DialogEvents& events);
+  ~DialogWindow() override;
+
+  void post(const MSG& message) { events_.OnMessage(message); }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  DialogEvents& events_;
+};
+
+}  // namespace platform::qt

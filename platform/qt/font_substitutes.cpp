@@ -1,0 +1,29 @@
+#include "platform/qt/font_substitutes.h"
+
+#include <QFont>
+#include <QStringList>
+
+namespace platform::qt {
+
+void InstallFontSubstitutes() {
+  const QStringList proportional_gothic = {"IPAPGothic", "IPAexGothic", "VL PGothic",
+                                           "Noto Sans CJK JP", "Droid Sans Fallback"};
+  const QStringList gothic = {"IPAGothic", "IPAexGothic", "VL Gothic", "Noto Sans Mono CJK JP",
+                              "Droid Sans Fallback"};
+  const QStringList mincho = {"IPAMincho", "IPAexMincho", "Noto Serif CJK JP",
+                              "Droid Sans Fallback"};
+  const QStringList proportional_mincho = {"IPAPMincho", "IPAexMincho", "Noto Serif CJK JP",
+                                           "Droid Sans Fallback"};
+  QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), proportional_gothic);
+  QFont::insertSubstitutions(QStringLiteral("MS PGothic"), proportional_gothic);
+  QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"), gothic);
+  QFont::insertSubstitutions(QStringLiteral("MS Gothic"), gothic);
+  QFont::insertSubstitutions(QStringLiteral("ＭＳ 明朝"), mincho);
+  QFont::insertSubstitutions(QStringLiteral("MS Mincho"), mincho);
+  QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐ明朝"), proportional_mincho);
+  // A heavy condensed face for the link labels.
+  QFont::insertSubstitutions(QStringLiteral("Impact"), {"Anton", "Oswald", "DejaVu Sans Condensed",
+                                                        "Liberation Sans Narrow", "DejaVu Sans"});
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+namespace platform::qt {
+
+class DialogWindow;
+
+// A button the program draws itself. It takes no mouse input: pointer
+// movement and clicks over it reach the dialog.
+class OwnerDrawControl : public QWidget {
+  Q_OBJECT
+
+ public:
+  OwnerDrawControl(int id, DialogWindow& window);
+
+  int id() const { return id_; }
+
+ private:
+  int id_;
+};
+
+}  // namespace platform::qt

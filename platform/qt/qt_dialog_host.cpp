@@ -1,0 +1,202 @@
+#include "platform/qt/qt_dialog_host.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCursor>
+#include <QLineEdit>
+#include <QScreen>
+#include <QStyle>
+
+#include "platform/qt/control_factory.h"
+#include "platform/qt/dialog_window.h"
+#include "platform/qt/pictures_qt.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/tab_control.h"
+#include "platform/qt/up_down_control.h"
+
+namespace platform::qt {
+namespace {
+
+// The frame a classic dialog window wears around its client area; the program
+// sizes its window by outer size.
+constexpr int kFrameWidth = 3;
+constexpr int kCaptionHeight = 22;
+
+Qt::WindowFlags WindowFlagsOf(std::uint32_t styles) {
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (styles & kMinimizeBox) flags |= Qt::WindowMinimizeButtonHint;
+  if (styles & kMaximizeBox) flags |= Qt::WindowMaximizeButtonHint;
+  return flags;
+}
+
+}  // namespace
+
+QtDialogHost::QtDialogHost(const DialogTemplate& dialog_template, DialogEvents& events)
+    : template_(dialog_template), window_(new DialogWindow(events)) {
+  window_->setWindowFlags(WindowFlagsOf(template_.styles));
+  window_->setWindowTitle(ToQString(template_.caption));
+  QFont font(ToQString(template_.font_face));
+  font.setPointSize(template_.font_points);
+  window_->setFont(font);
+  const QRect outer = BaseUnitsOf(font).ToPixels(template_.rect);
+  window_->setFixedSize(outer.size());
+}
+
+QtDialogHost::~QtDialogHost() { delete window_; }
+
+QDialog* QtDialogHost::window() const { return window_; }
+
+QWidget* QtDialogHost::control(int id) const { return controls_.value(id, nullptr); }
+
+template <class Widget>
+Widget* QtDialogHost::controlAs(int id) const {
+  return qobject_cast<Widget*>(control(id));
+}
+
+void QtDialogHost::CreateControls() {
+  const DialogBaseUnits units = BaseUnitsOf(window_->font());
+  QWidget* previous = nullptr;
+  QWidget* previous_tab_stop = nullptr;
+  for (const ControlTemplate& control : template_.controls) {
+    QWidget* widget = CreateControl(control, *window_, previous);
+    widget->setGeometry(units.ToPixels(control.rect));
+    controls_.insert(control.id, widget);
+    if (control.styles & kTabStop) {
+      if (previous_tab_stop != nullptr) QWidget::setTabOrder(previous_tab_stop, widget);
+      previous_tab_stop = widget;
+    }
+    if (auto* up_down = qobject_cast<UpDownControl*>(widget)) up_down->attachToBuddy();
+    previous = widget;
+  }
+}
+
+void QtDialogHost::ShowCentred() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen != nullptr) {
+    const QRect area = screen->geometry();
+    const QSize outer = window_->size() + QSize(2 * kFrameWidth, kCaptionHeight + 2 * kFrameWidth);
+    window_->move(area.x() + (area.width() - outer.width()) / 2,
+                  area.y() + (area.height() - outer.height()) / 2);
+  }
+  window_->show();
+  window_->activateWindow();
+}
+
+void QtDialogHost::RunModal() { window_->exec(); }
+
+void QtDialogHost::EndModal(int result) { window_->done(result); }
+
+void QtDialogHost::SetOuterSize(int width, int height) {
+  window_->setFixedSize(width - 2 * kFrameWidth, height - kCaptionHeight - 2 * kFrameWidth);
+}
+
+void QtDialogHost::SetIcon(int icon_resource) { window_->setWindowIcon(WindowIcon(icon_resource)); }
+
+bool QtDialogHost::IsMinimized() const { return window_->isMinimized(); }
+
+CPoint QtDialogHost::CursorPosInClient() const {
+  const QPoint point = window_->mapFromGlobal(QCursor::pos());
+  return CPoint{point.x(), point.y()};
+}
+
+std::string QtDialogHost::GetText(int id) const {
+  QWidget* widget = control(id);
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) return ToBytes(edit->text());
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) return ToBytes(button->text());
+  return widget != nullptr ? ToBytes(widget->windowTitle()) : std::string();
+}
+
+void QtDialogHost::SetText(int id, std::string_view text) {
+  QWidget* widget = control(id);
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    edit->setText(ToQString(text));
+    edit->setCursorPosition(0);
+  } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    button->setText(ToQString(text));
+  } else if (widget != nullptr) {
+    widget->setWindowTitle(ToQString(text));
+  }
+}
+
+void QtDialogHost::Show(int id, int show_command) {
+  if (QWidget* widget = control(id)) widget->setVisible(show_command != SW_HIDE);
+}
+
+bool QtDialogHost::IsVisible(int id) const {
+  const QWidget* widget = control(id);
+  return widget != nullptr && widget->isVisibleTo(window_);
+}
+
+void QtDialogHost::Move(int id, const CRect& client_pixels, bool repaint) {
+  QWidget* widget = control(id);
+  if (widget == nullptr) return;
+  widget->setGeometry(client_pixels.left, client_pixels.top, client_pixels.Width(),
+                      client_pixels.Height());
+  if (repaint) widget->update();
+}
+
+CRect QtDialogHost::ControlRect(int id) const {
+  const QWidget* widget = control(id);
+  if (widget == nullptr) return {};
+  const QRect rect = widget->geometry();
+  return CRect{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+}
+
+int QtDialogHost::GetCheck(int id) const {
+  const auto* button = controlAs<QAbstractButton>(id);
+  return button != nullptr && button->isChecked() ? BST_CHECKED : BST_UNCHECKED;
+}
+
+void QtDialogHost::SetCheck(int id, int state) {
+  if (auto* button = controlAs<QAbstractButton>(id)) button->setChecked(state == BST_CHECKED);
+}
+
+void QtDialogHost::InsertTab(int id, int index, std::string_view text) {
+  if (auto* tab = controlAs<TabControl>(id)) {
+    const QSignalBlocker quiet(tab->tabBar());  // inserting is no user selection
+    tab->tabBar()->insertTab(index, ToQString(text));
+    tab->tabBar()->setGeometry(0, 0, tab->width(), tab->tabBar()->sizeHint().height());
+  }
+}
+
+int QtDialogHost::GetCurSel(int id) const {
+  const auto* tab = controlAs<TabControl>(id);
+  return tab != nullptr ? tab->tabBar()->currentIndex() : -1;
+}
+
+void QtDialogHost::SetUpDownPos(int id, int position) {
+  if (auto* up_down = controlAs<UpDownControl>(id)) up_down->setPosition(position);
+}
+
+void QtDialogHost::SetUpDownRange(int id, int lower, int upper) {
+  if (auto* up_down = controlAs<UpDownControl>(id)) up_down->setRange(lower, upper);
+}
+
+void QtDialogHost::SetFocus(int id) {
+  if (QWidget* widget = control(id)) widget->setFocus(Qt::OtherFocusReason);
+}
+
+int QtDialogHost::GetFocus() const {
+  for (auto it = controls_.cbegin(); it != controls_.cend(); ++it) {
+    if (it.value()->hasFocus()) return it.key();
+  }
+  return 0;
+}
+
+void QtDialogHost::SelectAllText(int id) {
+  if (auto* edit = controlAs<QLineEdit>(id)) edit->selectAll();
+}
+
+void QtDialogHost::Invalidate(int id) {
+  if (QWidget* widget = control(id)) widget->update();
+}
+
+}  // namespace platform::qt
+
+namespace platform {
+std::unique_ptr<DialogHost> CreateDialogHost(const DialogTemplate& dialog_template,
+                                             DialogEvents& events) {
+  return std::make_unique<qt::QtDialogHost>(dialog_template, events);
+}
+}  // namespace platform

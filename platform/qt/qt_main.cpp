@@ -1,0 +1,71 @@
+// The framework's entry point: starts the toolkit, then the application
+// object's InitInstance runs the program.
+#include <xcb/xcb.h>
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/dialog.h"
+#include "platform/executable_path.h"
+#include "platform/qt/font_substitutes.h"
+#include "platform/qt/qt_ui_services.h"
+#include "platform/qt/termination_watcher.h"
+#include "platform/win_app.h"
+
+namespace {
+
+bool Set(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && value[0] != '\0';
+}
+
+// Asks the X server itself, so that a missing display is one clear line
+// rather than the toolkit's abort.
+bool DisplayReachable() {
+  if (Set("QT_QPA_PLATFORM") || Set("WAYLAND_DISPLAY")) return true;
+  if (!Set("DISPLAY")) return false;
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  const bool reachable = xcb_connection_has_error(connection) == 0;
+  xcb_disconnect(connection);
+  return reachable;
+}
+
+void LoadJapaneseTranslations(QApplication& application, QTranslator& translator) {
+  if (translator.load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    application.installTranslator(&translator);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!DisplayReachable()) {
+    std::fputs("orlenta: no display to open the window on (set DISPLAY to a running X server)\n",
+               stderr);
+    return 1;
+  }
+  QApplication application(argc, argv);
+  QApplication::setApplicationName("orlenta");
+  QApplication::setDesktopFileName("orlenta");
+  QTranslator translator;
+  LoadJapaneseTranslations(application, translator);
+  platform::qt::InstallFontSubstitutes();
+
+  platform::qt::QtUiServices services;
+  platform::InstallUiServices(&services);
+
+  CWinApp* app = AfxGetApp();
+  app->StartUp(platform::ExecutablePath());
+  platform::qt::TerminationWatcher watcher([app] {
+    // Saves as a close request does.
+    if (app->m_pMainWnd != nullptr && app->m_pMainWnd->IsRunning()) {
+      app->m_pMainWnd->SendMessage(MSG{.message = WM_CLOSE});
+    }
+  });
+  app->InitInstance();
+  platform::InstallUiServices(nullptr);
+  return 0;
+}

@@ -1,0 +1,28 @@
+#include "platform/qt/tab_control.h"
+
+#include <QPainter>
+#include <QStyleOptionTabWidgetFrame>
+
+namespace platform::qt {
+
+TabControl::TabControl(QWidget* parent) : QWidget(parent), tab_bar_(new QTabBar(this)) {
+  tab_bar_->setDrawBase(false);
+  tab_bar_->setExpanding(false);
+  tab_bar_->setUsesScrollButtons(false);
+}
+
+void TabControl::resizeEvent(QResizeEvent* /*event*/) {
+  tab_bar_->setGeometry(0, 0, width(), tab_bar_->sizeHint().height());
+}
+
+void TabControl::paintEvent(QPaintEvent* /*event*/) {
+  QStyleOptionTabWidgetFrame frame;
+  frame.initFrom(this);
+  frame.rect = rect().adjusted(0, tab_bar_->height() - 1, 0, 0);
+  frame.tabBarSize = tab_bar_->size();
+  frame.shape = QTabBar::RoundedNorth;
+  QPainter painter(this);
+  style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
+}
+
+}  // namespace platform::qt

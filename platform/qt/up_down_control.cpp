@@ -1,0 +1,77 @@
+#include "platform/qt/up_down_control.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOption>
+#include <algorithm>
+
+namespace platform::qt {
+namespace {
+constexpr int kWidth = 16;
+}
+
+UpDownControl::UpDownControl(QLineEdit* buddy, QWidget* parent) : QWidget(parent), buddy_(buddy) {
+  buddy_->installEventFilter(this);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void UpDownControl::attachToBuddy() {
+  const QRect edit = buddy_->geometry();
+  setGeometry(edit.right() + 1 - kWidth, edit.top(), kWidth, edit.height());
+  buddy_->setTextMargins(0, 0, kWidth, 0);
+  raise();
+}
+
+void UpDownControl::setPosition(int position) {
+  position_ = position;
+  const QString text = QString::number(position);
+  if (buddy_->text() != text) buddy_->setText(text);
+}
+
+void UpDownControl::setRange(int lower, int upper) {
+  lower_ = lower;
+  upper_ = upper;
+}
+
+void UpDownControl::step(int delta) {
+  const int next =
+      std::clamp(position_ + delta, std::min(lower_, upper_), std::max(lower_, upper_));
+  if (next == position_) return;
+  setPosition(next);
+  emit positionStepped(next);
+}
+
+void UpDownControl::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  QStyleOption option;
+  option.initFrom(this);
+  const int half = height() / 2;
+  for (const auto& [arrow, area] :
+       {std::pair{QStyle::PE_IndicatorArrowUp, QRect(0, 0, width(), half)},
+        std::pair{QStyle::PE_IndicatorArrowDown, QRect(0, half, width(), height() - half)}}) {
+    QStyleOptionButton button;
+    button.initFrom(this);
+    button.rect = area;
+    style()->drawControl(QStyle::CE_PushButtonBevel, &button, &painter, this);
+    option.rect = area.adjusted(3, 2, -3, -2);
+    style()->drawPrimitive(arrow, &option, &painter, this);
+  }
+}
+
+void UpDownControl::mousePressEvent(QMouseEvent* event) {
+  step(event->position().y() < height() / 2.0 ? 1 : -1);
+}
+
+bool UpDownControl::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == buddy_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+      step(key == Qt::Key_Up ? 1 : -1);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/profile.h"
+
+class CDialog;
+
+// The application base: the one application object, its settings file, its
+// display name and its help file.
+class CWinApp {
+ public:
+  CWinApp();
+  virtual ~CWinApp();
+  CWinApp(const CWinApp&) = delete;
+  CWinApp& operator=(const CWinApp&) = delete;
+
+  // Runs the program; false: no message loop follows and the process ends.
+  virtual bool InitInstance();
+
+  // Fills what the framework derives from the executable at start-up: the
+  // display name and the help file. Keeps a profile name already set.
+  void StartUp(std::string_view executable_path);
+
+  platform::ProfileFile Profile() const { return platform::ProfileFile(m_pszProfileName); }
+  std::string GetProfileString(std::string_view section, std::string_view key,
+                               std::string_view default_value) const;
+  int GetProfileInt(std::string_view section, std::string_view key, int default_value) const;
+  bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value);
+  bool WriteProfileInt(std::string_view section, std::string_view key, int value);
+
+  // The help command: opens the help file.
+  virtual void OnHelp();
+
+  std::string m_pszProfileName;
+  std::string m_pszAppName;
+  std::string m_pszHelpFilePath;
+  CDialog* m_pMainWnd = nullptr;
+};
+
+// The one application object.
+CWinApp* AfxGetApp();

@@ -1,0 +1,23 @@
+#include "page/desk_page.h"
+#include "platform/message_box.h"
+#include "settings/settings_store.h"
+#include "window/page_builder_dlg.h"
+
+namespace {
+constexpr char kConfirmation[] = "上記の設定で指定フォルダに\nＨＴＭＬファイルを製作します。";
+constexpr char kCompleted[] = "製作しました！！";
+}  // namespace
+
+// A file error thrown here is reported by the dialog's message handling with
+// the stop box; the window stays open.
+void CPageBuilderDlg::OnGenerate() {
+  UpdateData(true);
+  if (AfxMessageBox(kConfirmation, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) return;
+
+  CStdioFile page = orlenta::OpenDeskPage(m_record.save_folder);
+  orlenta::WriteDeskPage(page, m_record, IsStyleSheetChecked(), orlenta::ReadFontFace(Profile()));
+  // Closed before the completion box, so that an error while the last text
+  // goes out is never preceded by a report of success.
+  page.Close();
+  AfxMessageBox(kCompleted, MB_OK);
+}

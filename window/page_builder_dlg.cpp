@@ -1,0 +1,160 @@
+#include "window/page_builder_dlg.h"
+
+#include "app/default_output_folder.h"
+#include "platform/win_app.h"
+#include "res/dialog_102.h"
+#include "res/resource_ids.h"
+#include "settings/settings_store.h"
+#include "window/page_layout.h"
+
+namespace ids = orlenta::res;
+
+namespace {
+
+constexpr char kLinkTabText[] = "        リンク先設定画面        ";
+constexpr char kDetailTabText[] = "          詳細設定画面          ";
+
+constexpr int kWindowWidth = 350;
+constexpr int kWindowHeight = 400;
+constexpr int kSizeMin = 1;
+constexpr int kSizeMax = 7;
+
+LOGFONT LinkLabelFont(bool underline) {
+  LOGFONT font;
+  font.lfHeight = 14;
+  font.lfWeight = FW_BOLD;
+  font.lfUnderline = underline;
+  font.lfCharSet = SHIFTJIS_CHARSET;
+  font.lfPitchAndFamily = FF_MODERN;
+  font.lfFaceName = "Impact";
+  return font;
+}
+
+}  // namespace
+
+CPageBuilderDlg::CPageBuilderDlg(CDialog* parent) : CDialog(orlenta::res::Dialog102(), parent) {}
+
+CPageBuilderDlg::~CPageBuilderDlg() = default;
+
+const platform::MessageMap& CPageBuilderDlg::GetMessageMap() const {
+  using Self = CPageBuilderDlg;
+  static const platform::MessageMap map = {
+      platform::OnMessage(WM_PAINT, &Self::OnPaint),
+      platform::OnNotify(TCN_SELCHANGE, ids::IDC_TAB, &Self::OnSelchangeTab),
+      platform::OnMessage(WM_CREATE, &Self::OnCreate),
+      platform::OnMessage(WM_CLOSE, &Self::OnClose),
+      platform::OnCommand(ids::IDC_GENERATE, BN_CLICKED, &Self::OnGenerate),
+  };
+  return map;
+}
+
+platform::ProfileFile CPageBuilderDlg::Profile() const { return AfxGetApp()->Profile(); }
+
+void CPageBuilderDlg::DoDataExchange(CDataExchange* exchange) {
+  DDX_Text(exchange, ids::IDC_SIZE_EDIT, m_record.font_size);
+  for (int slot = 1; slot <= orlenta::kLinkSlotCount; ++slot) {
+    DDX_Text(exchange, ids::UrlEditId(slot), m_record.urls[slot - 1]);
+  }
+  for (int slot = 1; slot <= orlenta::kLinkSlotCount; ++slot) {
+    DDX_Text(exchange, ids::NameEditId(slot), m_record.names[slot - 1]);
+  }
+  DDX_Text(exchange, ids::IDC_HOVER_CODE, m_record.hover_color);
+  DDX_Text(exchange, ids::IDC_BACKCOLOR_CODE, m_record.back_color);
+  DDX_Text(exchange, ids::IDC_LINK_CODE, m_record.link_color);
+  DDX_Text(exchange, ids::IDC_VISITED_CODE, m_record.visited_color);
+  DDX_Text(exchange, ids::IDC_ACTIVE_CODE, m_record.active_color);
+  DDX_Text(exchange, ids::IDC_FOLDER_EDIT, m_record.save_folder);
+}
+
+int CPageBuilderDlg::OnCreate(LPCREATESTRUCT /*create*/) {
+  if (Default() == -1) return -1;
+  LoadSettings();
+  return 0;
+}
+
+bool CPageBuilderDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  Host().SetIcon(ids::IDI_ORLENTA);
+  Host().SetOuterSize(kWindowWidth, kWindowHeight);
+
+  CTabCtrl tab(Host(), ids::IDC_TAB);
+  tab.InsertItem(0, kLinkTabText);
+  tab.InsertItem(1, kDetailTabText);
+
+  m_hoverFont.CreateFontIndirect(LinkLabelFont(true));
+  m_normalFont.CreateFontIndirect(LinkLabelFont(false));
+
+  LayOutControls();
+  if (orlenta::ReadStyleSheetFlag(Profile())) {
+    CButton(Host(), ids::IDC_STYLE_CHECK).SetCheck(BST_CHECKED);
+  }
+  UpdateData(false);
+  return true;
+}
+
+void CPageBuilderDlg::LayOutControls() {
+  for (const orlenta::ControlPlacement& place : orlenta::kInitialLayout) {
+    GetDlgItem(place.id).MoveWindow(place.x, place.y, place.width, place.height, true);
+  }
+  ShowControls(orlenta::kDetailPage, SW_HIDE);
+}
+
+void CPageBuilderDlg::ShowControls(std::span<const int> controls, int show_command) {
+  for (const int id : controls) GetDlgItem(id).ShowWindow(show_command);
+}
+
+void CPageBuilderDlg::OnPaint() {
+  CSpinButtonCtrl spin(Host(), ids::IDC_SIZE_SPIN);
+  // The up-down control takes a 16-bit position.
+  spin.SetPos(static_cast<std::int16_t>(m_record.font_size & 0xFFFF));
+  spin.SetRange(kSizeMin, kSizeMax);
+  Default();
+}
+
+bool CPageBuilderDlg::PreTranslateMessage(const MSG& message) {
+  if (message.message == WM_KEYDOWN && message.key == VK_RETURN) {
+    OnGenerate();
+    return true;
+  }
+  if (message.message == WM_KEYDOWN && message.key == VK_ESCAPE) return true;
+  return CDialog::PreTranslateMessage(message);
+}
+
+void CPageBuilderDlg::OnClose() {
+  SaveLinkGroup();
+  SaveStyleGroup();
+  orlenta::WriteStyleSheetFlag(Profile(), IsStyleSheetChecked());
+  Default();
+}
+
+bool CPageBuilderDlg::IsStyleSheetChecked() {
+  return CButton(Host(), ids::IDC_STYLE_CHECK).GetCheck() != BST_UNCHECKED;
+}
+
+void CPageBuilderDlg::OnSelchangeTab(NMHDR* /*header*/, LRESULT* result) {
+  if (CTabCtrl(Host(), ids::IDC_TAB).GetCurSel() == 0) {
+    SaveStyleGroup();
+    ShowControls(orlenta::kDetailPage, SW_HIDE);
+    ShowControls(orlenta::kLinkPage, SW_SHOW);
+  } else {
+    SaveLinkGroup();
+    ShowControls(orlenta::kLinkPage, SW_HIDE);
+    ShowControls(orlenta::kDetailPage, SW_SHOW);
+    GetDlgItem(ids::IDC_FONT_BUTTON).SetWindowText(orlenta::ReadFontFace(Profile()));
+  }
+  *result = 0;
+}
+
+void CPageBuilderDlg::LoadSettings() {
+  orlenta::LoadSettings(Profile(), orlenta::DefaultOutputFolder(), m_record);
+}
+
+void CPageBuilderDlg::SaveLinkGroup() {
+  UpdateData(true);
+  orlenta::WriteLinkGroup(Profile(), m_record);
+}
+
+void CPageBuilderDlg::SaveStyleGroup() {
+  UpdateData(true);
+  orlenta::WriteStyleGroup(Profile(), m_record);
+}
