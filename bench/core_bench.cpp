@@ -6,8 +6,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "page/desk_page.h"
@@ -68,9 +66,10 @@ void BM_BaselineReadSettingsFile(benchmark::State& state) {
   ScratchFolder folder(MemoryBackedParent());
   const platform::ProfileFile profile = FullProfile(folder);
   for (auto _ : state) {
-    std::ifstream in(profile.path(), std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    benchmark::DoNotOptimize(bytes);
+    std::FILE* file = std::fopen(profile.path().c_str(), "rb");
+    std::string bytes(std::filesystem::file_size(profile.path()), '\0');
+    benchmark::DoNotOptimize(std::fread(bytes.data(), 1, bytes.size(), file));
+    std::fclose(file);
   }
 }
 BENCHMARK(BM_BaselineReadSettingsFile);

@@ -89,10 +89,22 @@ std::error_code UpdateFile(const std::string& path, std::span<const ini::Assignm
 
 std::string ProfileFile::GetProfileString(std::string_view section, std::string_view key,
                                           std::string_view default_value) const {
+  const ProfileQuery query{section, std::string(key), default_value};
+  return std::move(GetProfileStrings({&query, 1}).front());
+}
+
+std::vector<std::string> ProfileFile::GetProfileStrings(
+    std::span<const ProfileQuery> queries) const {
   FileBytes file;
-  std::optional<std::string_view> value;
-  if (!file.Read(path_)) value = ini::FindValue(file.text(), section, key);
-  return std::string(value.value_or(default_value).substr(0, kProfileStringLimit));
+  const bool readable = !file.Read(path_);
+  std::vector<std::string> values;
+  values.reserve(queries.size());
+  for (const ProfileQuery& query : queries) {
+    std::optional<std::string_view> value;
+    if (readable) value = ini::FindValue(file.text(), query.section, query.key);
+    values.emplace_back(value.value_or(query.default_value).substr(0, kProfileStringLimit));
+  }
+  return values;
 }
 
 int ProfileFile::GetProfileInt(std::string_view section, std::string_view key,

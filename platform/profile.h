@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace platform {
 
@@ -12,6 +13,13 @@ struct ProfileEntry {
   std::string_view section;
   std::string key;
   std::string value;
+};
+
+// One string read of a batch.
+struct ProfileQuery {
+  std::string_view section;
+  std::string key;
+  std::string_view default_value;
 };
 
 // String reads stop at this many bytes, as a 4096-byte buffer would.
@@ -30,6 +38,8 @@ class ProfileFile {
   // The key's value, or `default_value` when the file, section or key is missing.
   std::string GetProfileString(std::string_view section, std::string_view key,
                                std::string_view default_value) const;
+  // Several string reads answered from one reading of the file, in order.
+  std::vector<std::string> GetProfileStrings(std::span<const ProfileQuery> queries) const;
   // The key's value read as a decimal integer; `default_value` when the file,
   // the section or the key is missing or the value is empty.
   int GetProfileInt(std::string_view section, std::string_view key, int default_value) const;

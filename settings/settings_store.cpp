@@ -30,20 +30,25 @@ std::string_view DefaultName(int slot) { return slot == 1 ? keys::kDefaultName1 
 
 void LoadSettings(const platform::ProfileFile& profile, std::string_view default_save_folder,
                   SettingsRecord& record) {
+  // Every string key from one reading of the file, in the order of the record.
+  std::vector<platform::ProfileQuery> queries;
   for (int slot = 1; slot <= kLinkSlotCount; ++slot) {
-    record.urls[slot - 1] =
-        profile.GetProfileString(keys::kAddressSection, keys::UrlKey(slot), DefaultUrl(slot));
+    queries.push_back({keys::kAddressSection, keys::UrlKey(slot), DefaultUrl(slot)});
   }
   for (int slot = 1; slot <= kLinkSlotCount; ++slot) {
-    record.names[slot - 1] =
-        profile.GetProfileString(keys::kNicknameSection, keys::NameKey(slot), DefaultName(slot));
+    queries.push_back({keys::kNicknameSection, keys::NameKey(slot), DefaultName(slot)});
   }
   for (const ColorField& color : kColorFields) {
-    record.*color.field =
-        profile.GetProfileString(keys::kColorSection, color.key, color.default_value);
+    queries.push_back({keys::kColorSection, color.key, color.default_value});
   }
-  record.save_folder =
-      profile.GetProfileString(keys::kStateSection, keys::kSaveFolder, default_save_folder);
+  queries.push_back({keys::kStateSection, keys::kSaveFolder, default_save_folder});
+
+  std::vector<std::string> values = profile.GetProfileStrings(queries);
+  auto next = values.begin();
+  for (std::string& url : record.urls) url = std::move(*next++);
+  for (std::string& name : record.names) name = std::move(*next++);
+  for (const ColorField& color : kColorFields) record.*color.field = std::move(*next++);
+  record.save_folder = std::move(*next);
   record.font_size =
       profile.GetProfileInt(keys::kFontSection, keys::kFontSize, keys::kDefaultFontSize);
 }
