@@ -9,6 +9,10 @@ TabControl::TabControl(QWidget* parent) : QWidget(parent), tab_bar_(new QTabBar(
   tab_bar_->setDrawBase(false);
   tab_bar_->setExpanding(false);
   tab_bar_->setUsesScrollButtons(false);
+  // The control has no tab stop: its tab row takes the focus by click only,
+  // and holds it for the whole control.
+  tab_bar_->setFocusPolicy(Qt::ClickFocus);
+  setFocusProxy(tab_bar_);
 }
 
 void TabControl::resizeEvent(QResizeEvent* /*event*/) {
