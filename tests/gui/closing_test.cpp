@@ -1,0 +1,70 @@
+#include <QAbstractButton>
+#include <string>
+#include <vector>
+
+#include "gui/case_name.h"
+#include "gui/main_window_fixture.h"
+#include "gui/settings_file.h"
+#include "res/resource_ids.h"
+
+namespace gui_test {
+namespace {
+
+namespace ids = orlenta::res;
+
+using ClosingTest = MainWindowTest;
+
+TEST_F(ClosingTest, UnchangedWindowWritesBothGroupsThenTheStyleSheetFlag) {
+  ASSERT_TRUE(Open());
+
+  window()->close();
+
+  EXPECT_FALSE(dialog_.IsRunning());
+  EXPECT_FALSE(window()->isVisible());
+  // Written to a fresh file, the sections appear in the order of the writes,
+  // and the flag lands after SAVE_FOLDER in the section they share.
+  std::vector<std::string> expected = LinkGroupKeys();
+  for (const char* key : {"HOVER", "BACKCOLOR", "LINK", "VISITED", "ACTIVE"}) {
+    expected.push_back(std::string("KOBARRA ORLENTA-COLOR/") + key);
+  }
+  expected.push_back("KOBARRA ORLENTA-STATE/SAVE_FOLDER");
+  expected.push_back(kStyleCheckKey);
+  expected.push_back("KOBARRA ORLENTA-FONT/FONT-SIZE");
+  EXPECT_EQ(KeysInFileOrder(SettingsText()), expected);
+}
+
+struct StyleCheckCase {
+  const char* name;
+  const char* stored;
+  bool checked_at_start;
+  bool toggled;
+  const char* written;
+};
+
+class StyleCheckTest : public MainWindowTest, public testing::WithParamInterface<StyleCheckCase> {};
+
+TEST_P(StyleCheckTest, BoxStartsFromTheFileAndCloseWritesItsState) {
+  WriteSettings(std::string("[KOBARRA ORLENTA-STATE]\r\nSTYLE_CHECK=") + GetParam().stored +
+                "\r\n");
+  ASSERT_TRUE(Open());
+  ClickTab(1);
+  auto* box = ControlAs<QAbstractButton>(ids::IDC_STYLE_CHECK);
+  EXPECT_EQ(box->isChecked(), GetParam().checked_at_start);
+  if (GetParam().toggled) ClickButton(ids::IDC_STYLE_CHECK);
+
+  window()->close();
+
+  EXPECT_EQ(StoredValue(app_.m_pszProfileName, "KOBARRA ORLENTA-STATE", "STYLE_CHECK"),
+            GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StyleCheckTest,
+                         testing::Values(StyleCheckCase{"SevenChecks", "7", true, false, "1"},
+                                         StyleCheckCase{"ZeroLeavesUnchecked", "0", false, false,
+                                                        "0"},
+                                         StyleCheckCase{"UncheckedByTheUser", "7", true, true, "0"},
+                                         StyleCheckCase{"CheckedByTheUser", "0", false, true, "1"}),
+                         CaseName());
+
+}  // namespace
+}  // namespace gui_test

@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "gui/case_name.h"
+#include "gui/main_window_fixture.h"
+#include "gui/window_texts.h"
+#include "res/resource_ids.h"
+
+namespace gui_test {
+namespace {
+
+namespace ids = orlenta::res;
+using testing::HasSubstr;
+using testing_support::ReadBytes;
+using testing_support::WriteBytes;
+
+std::string LinkLine(const std::string& url, const std::string& name) {
+  return "<A HREF=\"" + url + "\" TARGET=\"_self\">" + name + "</A><BR><BR>\r\n";
+}
+
+using GenerateTest = MainWindowTest;
+
+TEST_F(GenerateTest, NoLeavesTheExistingPageAlone) {
+  WriteSettings(PageFolderSettings());
+  const std::string old_page = "<HTML>an older page, longer than nothing\r\n";
+  WriteBytes(PagePath(), old_page);
+  ASSERT_TRUE(Open());
+  ui_.Answer({IDNO});
+
+  Press(Qt::Key_Return);
+
+  EXPECT_EQ(ui_.boxes(), std::vector<Box>{ConfirmationBox()});
+  EXPECT_EQ(ReadBytes(PagePath()), old_page);
+}
+
+TEST_F(GenerateTest, YesWritesThePageFromWhatTheEditsHold) {
+  WriteSettings(PageFolderSettings() +
+                "[KOBARRA ORLENTA-ADDRESS]\r\nURL-1=https://first.example/\r\n"
+                "[KOBARRA ORLENTA-NICKNAME]\r\nNAME-1=最初\r\n");
+  ASSERT_TRUE(Open());
+  QTest::mouseClick(Control(ids::UrlEditId(2)), Qt::LeftButton);
+  Commit("https://例え.jp/ページ?q=\"<&>\"");
+  QTest::mouseClick(Control(ids::NameEditId(2)), Qt::LeftButton);
+  Commit("日本語の名前");
+  ui_.Answer({IDYES, IDOK});
+
+  Press(Qt::Key_Return);
+
+  EXPECT_EQ(ui_.boxes(), (std::vector<Box>{ConfirmationBox(), CompletionBox()}));
+  EXPECT_THAT(ReadBytes(PagePath()),
+              HasSubstr(">\r\n" + LinkLine("https://first.example/", "最初") +
+                        LinkLine("https://例え.jp/ページ?q=\"<&>\"", "日本語の名前")));
+}
+
+// A way the user starts the generate command, and the page it is on.
+struct GenerateTrigger {
+  const char* name;
+  int tab;
+  void (*start)(MainWindowTest& window);
+};
+
+const GenerateTrigger kTriggers[] = {
+    {"EnterKey", 0, [](MainWindowTest& window) { window.Press(Qt::Key_Return); }},
+    {"GenerateButton", 1, [](MainWindowTest& window) { window.ClickButton(ids::IDC_GENERATE); }},
+};
+
+class GenerateTriggerTest : public MainWindowTest,
+                            public testing::WithParamInterface<GenerateTrigger> {
+ protected:
+  void OpenOnTriggerPage() {
+    ASSERT_TRUE(Open());
+    if (GetParam().tab != 0) ClickTab(GetParam().tab);
+  }
+  void Start() { GetParam().start(*this); }
+};
+
+TEST_P(GenerateTriggerTest, MissingOutputFolderIsReportedAndTheWindowGoesOn) {
+  const std::string folder = dir_.File("missing") + "/";
+  WriteSettings("[KOBARRA ORLENTA-STATE]\r\nSAVE_FOLDER=" + folder + "\r\n");
+  ASSERT_NO_FATAL_FAILURE(OpenOnTriggerPage());
+  ui_.Answer({IDYES, IDOK});
+
+  Start();
+
+  EXPECT_EQ(ui_.boxes(), (std::vector<Box>{ConfirmationBox(), BadPathBox(folder + "desk.htm")}));
+  EXPECT_FALSE(std::filesystem::exists(folder));
+  EXPECT_TRUE(window()->isVisible());
+  EXPECT_TRUE(dialog_.IsRunning());
+
+  ui_.Answer({IDNO});
+  Start();
+
+  EXPECT_EQ(ui_.boxes().size(), 3u);
+  EXPECT_EQ(ui_.boxes().back(), ConfirmationBox());
+}
+
+INSTANTIATE_TEST_SUITE_P(Triggers, GenerateTriggerTest, testing::ValuesIn(kTriggers), CaseName());
+
+// The size edit is read-only; these texts stand for whatever else put them
+// there.
+struct SizeText {
+  const char* name;
+  const char* text;
+};
+
+class NonIntegerSizeTest : public MainWindowTest, public testing::WithParamInterface<SizeText> {};
+
+TEST_P(NonIntegerSizeTest, PullIsRefusedAndThePageKeepsTheStoredSize) {
+  WriteSettings(PageFolderSettings() + "[KOBARRA ORLENTA-FONT]\r\nFONT-SIZE=3\r\n");
+  ASSERT_TRUE(Open());
+  ClickTab(1);
+  auto* size_edit = ControlAs<QLineEdit>(ids::IDC_SIZE_EDIT);
+  // Set just before the key: any paint of the window, even one under a pressed
+  // button, puts the record's size back.
+  size_edit->setText(GetParam().text);
+  ui_.Answer({IDOK, IDYES, IDOK});
+
+  Press(Qt::Key_Return);
+
+  EXPECT_EQ(ui_.boxes(), (std::vector<Box>{NotAnIntegerBox(), ConfirmationBox(), CompletionBox()}));
+  EXPECT_THAT(ReadBytes(PagePath()), HasSubstr(" SIZE=3>\r\n"));
+  EXPECT_EQ(QApplication::focusWidget(), size_edit);
+  EXPECT_EQ(size_edit->selectedText().toStdString(), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, NonIntegerSizeTest,
+                         testing::Values(SizeText{"Empty", ""}, SizeText{"Letters", "abc"},
+                                         SizeText{"TrailingLetter", "3x"},
+                                         SizeText{"TwoNumbers", "4 5"},
+                                         SizeText{"BeyondInt32", "99999999999"}),
+                         CaseName());
+
+TEST_F(GenerateTest, SizeWithBlanksAroundIsTaken) {
+  WriteSettings(PageFolderSettings() + "[KOBARRA ORLENTA-FONT]\r\nFONT-SIZE=3\r\n");
+  ASSERT_TRUE(Open());
+  ClickTab(1);
+  ControlAs<QLineEdit>(ids::IDC_SIZE_EDIT)->setText(" 6\t");
+  ui_.Answer({IDYES, IDOK});
+
+  Press(Qt::Key_Return);
+
+  EXPECT_EQ(ui_.boxes(), (std::vector<Box>{ConfirmationBox(), CompletionBox()}));
+  EXPECT_THAT(ReadBytes(PagePath()), HasSubstr(" SIZE=6>\r\n"));
+}
+
+}  // namespace
+}  // namespace gui_test

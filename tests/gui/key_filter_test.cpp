@@ -1,0 +1,127 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+#include "gui/case_name.h"
+#include "gui/main_window_fixture.h"
+#include "gui/window_texts.h"
+#include "res/resource_ids.h"
+
+namespace gui_test {
+namespace {
+
+namespace ids = orlenta::res;
+
+// A control on either page that has the keyboard focus when a key is pressed.
+struct FocusTarget {
+  const char* name;
+  int tab;  // selected by a click first; the click focuses the tab control
+  int control;
+};
+
+const FocusTarget kFocusTargets[] = {
+    {"LinkEdit", 0, ids::UrlEditId(2)},
+    {"TabControl", 0, ids::IDC_TAB},
+    {"ColourButton", 1, ids::IDC_BACKCOLOR_BUTTON},
+    {"GenerateButton", 1, ids::IDC_GENERATE},
+};
+
+class KeyFilterTest : public MainWindowTest, public testing::WithParamInterface<FocusTarget> {
+ protected:
+  // Focuses the target as a user would, and returns the widget with the focus.
+  QWidget* FocusOnTarget() {
+    ClickTab(GetParam().tab);
+    if (GetParam().control == ids::IDC_TAB) return TabBar();
+    QWidget* control = Control(GetParam().control);
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+      QTest::mouseClick(edit, Qt::LeftButton);
+      QTest::keyClicks(edit, "memo");
+    } else {
+      // A click would press the button.
+      control->setFocus(Qt::TabFocusReason);
+    }
+    return control;
+  }
+
+  // Counts clicks of the generate button, the dialog's default button, and of
+  // the target when it is a button.
+  void WatchButtons(QWidget* target) {
+    for (QWidget* widget : {Control(ids::IDC_GENERATE), target}) {
+      if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        clicks_.push_back(std::make_unique<QSignalSpy>(button, &QAbstractButton::clicked));
+      }
+    }
+  }
+  int ButtonClicks() const {
+    int count = 0;
+    for (const auto& spy : clicks_) count += static_cast<int>(spy->count());
+    return count;
+  }
+
+ private:
+  std::vector<std::unique_ptr<QSignalSpy>> clicks_;
+};
+
+TEST_P(KeyFilterTest, EnterAsksToGenerateAndNothingElse) {
+  ASSERT_TRUE(Open());
+  QWidget* target = FocusOnTarget();
+  ASSERT_EQ(QApplication::focusWidget(), target);
+  auto* edit = qobject_cast<QLineEdit*>(target);
+  const std::string text_before = edit != nullptr ? edit->text().toStdString() : "";
+  WatchButtons(target);
+  ui_.Answer({IDNO});
+
+  Press(Qt::Key_Return);
+
+  EXPECT_EQ(ui_.boxes(), std::vector<Box>{ConfirmationBox()});
+  EXPECT_EQ(ButtonClicks(), 0);
+  if (edit != nullptr) {
+    EXPECT_EQ(edit->text().toStdString(), text_before);
+  }
+  EXPECT_EQ(QApplication::focusWidget(), target);
+}
+
+TEST_P(KeyFilterTest, EscapeNeitherClosesNorSaves) {
+  ASSERT_TRUE(Open());
+  ASSERT_EQ(QApplication::focusWidget(), FocusOnTarget());
+  const std::string settings_before = SettingsText();
+
+  Press(Qt::Key_Escape);
+
+  EXPECT_TRUE(window()->isVisible());
+  EXPECT_TRUE(dialog_.IsRunning());
+  EXPECT_EQ(SettingsText(), settings_before);
+}
+
+INSTANTIATE_TEST_SUITE_P(FocusTargets, KeyFilterTest, testing::ValuesIn(kFocusTargets), CaseName());
+
+struct HelpKeyCase {
+  const char* name;
+  Qt::KeyboardModifiers modifiers;
+  std::vector<std::string> help_opened;
+};
+
+class HelpKeyTest : public MainWindowTest, public testing::WithParamInterface<HelpKeyCase> {};
+
+TEST_P(HelpKeyTest, OnlyPlainF1OpensTheHelpPage) {
+  app_.StartUp("/some/dir/orlenta");
+  ASSERT_TRUE(Open());
+
+  Press(Qt::Key_F1, GetParam().modifiers);
+
+  EXPECT_EQ(ui_.help_files(), GetParam().help_opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modifiers, HelpKeyTest,
+    testing::Values(HelpKeyCase{"Plain", Qt::NoModifier, {"/some/dir/orlenta.html"}},
+                    HelpKeyCase{"Shift", Qt::ShiftModifier, {}},
+                    HelpKeyCase{"Control", Qt::ControlModifier, {}}),
+    CaseName());
+
+}  // namespace
+}  // namespace gui_test

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/profile.h"
+
+namespace gui_test {
+
+// "SECTION/KEY" for every key line of a settings file, in file order.
+inline std::vector<std::string> KeysInFileOrder(const std::string& ini_text) {
+  std::vector<std::string> keys;
+  std::istringstream lines(ini_text);
+  std::string section;
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.starts_with('[')) {
+      section = line.substr(1, line.find(']') - 1);
+    } else if (const auto eq = line.find('='); eq != std::string::npos) {
+      keys.push_back(section + "/" + line.substr(0, eq));
+    }
+  }
+  return keys;
+}
+
+inline std::vector<std::string> LinkGroupKeys() {
+  std::vector<std::string> keys;
+  for (int n = 1; n <= 13; ++n) keys.push_back("KOBARRA ORLENTA-ADDRESS/URL-" + std::to_string(n));
+  for (int n = 1; n <= 13; ++n)
+    keys.push_back("KOBARRA ORLENTA-NICKNAME/NAME-" + std::to_string(n));
+  return keys;
+}
+
+inline std::vector<std::string> StyleGroupKeys() {
+  return {"KOBARRA ORLENTA-COLOR/HOVER",   "KOBARRA ORLENTA-COLOR/BACKCOLOR",
+          "KOBARRA ORLENTA-COLOR/LINK",    "KOBARRA ORLENTA-COLOR/VISITED",
+          "KOBARRA ORLENTA-COLOR/ACTIVE",  "KOBARRA ORLENTA-STATE/SAVE_FOLDER",
+          "KOBARRA ORLENTA-FONT/FONT-SIZE"};
+}
+
+inline constexpr char kStyleCheckKey[] = "KOBARRA ORLENTA-STATE/STYLE_CHECK";
+
+// A key's value as the file holds it; "(missing)" when it is not there.
+inline std::string StoredValue(const std::string& ini_path, const char* section, const char* key) {
+  return platform::ProfileFile(ini_path).GetProfileString(section, key, "(missing)");
+}
+
+}  // namespace gui_test
