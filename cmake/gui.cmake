@@ -8,11 +8,15 @@ add_library(orlenta_window STATIC
   app/default_output_folder.cpp
   platform/dialog.cpp
   platform/executable_path.cpp
+  platform/common_dialogs.cpp
   platform/message_box.cpp
   platform/ui_services.cpp
   platform/win_app.cpp
+  window/folder_command.cpp
   window/generate_command.cpp
+  window/link_labels.cpp
   window/page_builder_dlg.cpp
+  window/style_commands.cpp
 )
 target_link_libraries(orlenta_window PUBLIC orlenta_core orlenta_resources PRIVATE orlenta_warnings)
 
@@ -23,8 +27,10 @@ add_library(orlenta_qt STATIC
   platform/qt/font_substitutes.cpp
   platform/qt/owner_draw_control.cpp
   platform/qt/pictures_qt.cpp
+  platform/qt/qt_dc.cpp
   platform/qt/qt_dialog_host.cpp
   platform/qt/qt_message_box.cpp
+  platform/qt/qt_pickers.cpp
   platform/qt/qt_shell_folders.cpp
   platform/qt/tab_control.cpp
   platform/qt/termination_watcher.cpp

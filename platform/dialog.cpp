@@ -122,6 +122,9 @@ LRESULT CDialog::DefaultFor(const MSG& message) {
     case WM_CLOSE:
       EndDialog(IDCANCEL);
       return 0;
+    case WM_SETCURSOR:
+      host_->SetCursor(0);
+      return 0;
     case WM_COMMAND:
       if (message.control_id == static_cast<int>(ID_HELP) && AfxGetApp() != nullptr) {
         AfxGetApp()->OnHelp();

@@ -55,6 +55,8 @@ class DialogHost {
   virtual int GetFocus() const = 0;  // the focused control's ID, 0 for none
   virtual void SelectAllText(int id) = 0;
   virtual void Invalidate(int id) = 0;
+  // The pointer's shape over the window: a cursor resource, or 0 for the arrow.
+  virtual void SetCursor(int cursor_resource) = 0;
 };
 
 // Provided by the toolkit backend.

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "platform/color.h"
+#include "platform/window_types.h"
 
 // A font description, as the program asks for one.
 struct LOGFONT {
@@ -39,4 +43,30 @@ class CFont {
  private:
   LOGFONT description_;
   bool created_ = false;
+};
+
+// A solid brush.
+struct CBrush {
+  COLORREF color = 0;
+};
+
+// A device context handed to a drawing handler; the toolkit backend draws.
+class CDC {
+ public:
+  virtual ~CDC() = default;
+  // Later text is measured and drawn in this font.
+  virtual void SelectObject(const CFont& font) = 0;
+  virtual CSize GetTextExtent(std::string_view text) const = 0;
+  virtual void SetTextColor(COLORREF color) = 0;
+  // Covers exactly the rectangle's width by height pixels.
+  virtual void FillRect(const CRect& rect, const CBrush& brush) = 0;
+  // The text's top-left corner at (x, y).
+  virtual void TextOut(int x, int y, std::string_view text) = 0;
+};
+
+// What a WM_DRAWITEM carries for an owner-drawn control.
+struct DRAWITEMSTRUCT {
+  int CtlID = 0;
+  CRect rcItem;  // the control's own coordinates
+  CDC* pDC = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/controls.h"
 #include "platform/window_types.h"
 
 class CDialog;
@@ -48,6 +49,40 @@ MessageMapEntry OnMessage(UINT message, int (Dialog::*handler)(LPCREATESTRUCT)) 
   return {message, 0, 0, [handler](CDialog& dialog, const MSG&) -> LRESULT {
             CREATESTRUCT create;
             return (static_cast<Dialog&>(dialog).*handler)(&create);
+          }};
+}
+
+template <class Dialog>
+MessageMapEntry OnMessage(UINT message, void (Dialog::*handler)(UINT, CPoint)) {
+  return {message, 0, 0, [handler](CDialog& dialog, const MSG& msg) -> LRESULT {
+            (static_cast<Dialog&>(dialog).*handler)(0, msg.point);
+            return 0;
+          }};
+}
+
+template <class Dialog>
+MessageMapEntry OnMessage(UINT message, void (Dialog::*handler)(int, DRAWITEMSTRUCT*)) {
+  return {message, 0, 0, [handler](CDialog& dialog, const MSG& msg) -> LRESULT {
+            (static_cast<Dialog&>(dialog).*handler)(msg.control_id, msg.draw_item);
+            return 1;
+          }};
+}
+
+template <class Dialog>
+MessageMapEntry OnMessage(UINT message, bool (Dialog::*handler)(CWnd*, UINT, UINT)) {
+  return {message, 0, 0, [handler](CDialog& dialog, const MSG& msg) -> LRESULT {
+            CWnd window = static_cast<Dialog&>(dialog).GetDlgItem(msg.control_id);
+            return (static_cast<Dialog&>(dialog).*handler)(&window, 0, msg.message) ? 1 : 0;
+          }};
+}
+
+template <class Dialog>
+MessageMapEntry OnMessage(UINT message, void (Dialog::*handler)(UINT, UINT, CWnd*)) {
+  return {message, 0, 0, [handler](CDialog& dialog, const MSG& msg) -> LRESULT {
+            CWnd scroll = static_cast<Dialog&>(dialog).GetDlgItem(msg.control_id);
+            (static_cast<Dialog&>(dialog).*handler)(msg.code, static_cast<UINT>(msg.position),
+                                                    &scroll);
+            return 0;
           }};
 }
 

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/color.h"
+#include "platform/gdi.h"
 
 #include "platform/window_types.h"
 
@@ -15,6 +20,15 @@ class UiServices {
   // The answer: IDOK, IDYES, IDNO or IDCANCEL.
   virtual int MessageBox(std::string_view text, std::string_view caption, UINT flags) = 0;
   virtual void OpenHelp(const std::string& help_file) = 0;
+  // The picked colour, or nothing when cancelled. The picker shows the custom
+  // colours and leaves in them what the user defined.
+  virtual std::optional<COLORREF> ChooseColor(COLORREF initial,
+                                              std::array<COLORREF, 16>& custom_colors) = 0;
+  // Starts on the description's face; on OK fills the description in.
+  virtual bool ChooseFont(LOGFONT& font, int size_min, int size_max) = 0;
+  // A folder's path, or empty when cancelled.
+  virtual std::string BrowseForFolder(std::string_view title) = 0;
+  virtual void ShellOpen(std::string_view target) = 0;
 };
 
 UiServices& Ui();

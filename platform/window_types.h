@@ -45,8 +45,12 @@ inline constexpr UINT WM_INITDIALOG = 0x0110;
 inline constexpr UINT WM_COMMAND = 0x0111;
 inline constexpr UINT WM_SETCURSOR = 0x0020;
 inline constexpr UINT WM_DRAWITEM = 0x002B;
+inline constexpr UINT WM_VSCROLL = 0x0115;
 inline constexpr UINT WM_MOUSEMOVE = 0x0200;
 inline constexpr UINT WM_LBUTTONDOWN = 0x0201;
+
+// Scroll codes.
+inline constexpr UINT SB_THUMBPOSITION = 4;
 
 // Notification codes.
 inline constexpr UINT BN_CLICKED = 0;
@@ -98,11 +102,15 @@ inline constexpr int BST_CHECKED = 1;
 
 // One message as the dialog sees it. `control_id` names the control it is for
 // or from (0: the dialog itself).
+struct DRAWITEMSTRUCT;
+
 struct MSG {
   UINT message = 0;
   int control_id = 0;
-  UINT code = 0;       // WM_COMMAND / WM_NOTIFY: the notification code
-  UINT key = 0;        // WM_KEYDOWN: the virtual key
-  UINT modifiers = 0;  // WM_KEYDOWN: KeyModifier flags
-  CPoint point;        // mouse messages: client coordinates of the dialog
+  UINT code = 0;                        // WM_COMMAND / WM_NOTIFY: the notification code
+  UINT key = 0;                         // WM_KEYDOWN: the virtual key
+  UINT modifiers = 0;                   // WM_KEYDOWN: KeyModifier flags
+  CPoint point;                         // mouse messages: client coordinates of the dialog
+  int position = 0;                     // WM_VSCROLL: the up-down control's new position
+  DRAWITEMSTRUCT* draw_item = nullptr;  // WM_DRAWITEM
 };

@@ -42,8 +42,20 @@ const platform::MessageMap& CPageBuilderDlg::GetMessageMap() const {
       platform::OnMessage(WM_PAINT, &Self::OnPaint),
       platform::OnNotify(TCN_SELCHANGE, ids::IDC_TAB, &Self::OnSelchangeTab),
       platform::OnMessage(WM_CREATE, &Self::OnCreate),
+      platform::OnCommand(ids::IDC_HOVER_BUTTON, BN_CLICKED, &Self::OnHoverColor),
+      platform::OnCommand(ids::IDC_BACKCOLOR_BUTTON, BN_CLICKED, &Self::OnBackColor),
+      platform::OnCommand(ids::IDC_LINK_BUTTON, BN_CLICKED, &Self::OnLinkColor),
+      platform::OnCommand(ids::IDC_VISITED_BUTTON, BN_CLICKED, &Self::OnVisitedColor),
+      platform::OnCommand(ids::IDC_ACTIVE_BUTTON, BN_CLICKED, &Self::OnActiveColor),
       platform::OnMessage(WM_CLOSE, &Self::OnClose),
       platform::OnCommand(ids::IDC_GENERATE, BN_CLICKED, &Self::OnGenerate),
+      platform::OnCommand(ids::IDC_FOLDER_BUTTON, BN_CLICKED, &Self::OnChooseFolder),
+      platform::OnMessage(WM_DRAWITEM, &Self::OnDrawItem),
+      platform::OnMessage(WM_MOUSEMOVE, &Self::OnMouseMove),
+      platform::OnMessage(WM_LBUTTONDOWN, &Self::OnLButtonDown),
+      platform::OnMessage(WM_SETCURSOR, &Self::OnSetCursor),
+      platform::OnCommand(ids::IDC_FONT_BUTTON, BN_CLICKED, &Self::OnFontButton),
+      platform::OnMessage(WM_VSCROLL, &Self::OnVScroll),
   };
   return map;
 }

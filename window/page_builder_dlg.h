@@ -6,6 +6,7 @@
 #include "platform/gdi.h"
 #include "platform/profile.h"
 #include "settings/settings_record.h"
+#include "window/link_label_state.h"
 
 // The main window: the link page and the detail page under one tab control,
 // holding the settings record from creation to destruction.
@@ -25,8 +26,26 @@ class CPageBuilderDlg : public CDialog {
   void OnClose();
   void OnGenerate();
   void OnSelchangeTab(NMHDR* header, LRESULT* result);
+  void OnHoverColor();
+  void OnBackColor();
+  void OnLinkColor();
+  void OnVisitedColor();
+  void OnActiveColor();
+  void OnFontButton();
+  void OnVScroll(UINT code, UINT position, CWnd* scroll);
+  void OnChooseFolder();
+  void OnDrawItem(int id, DRAWITEMSTRUCT* item);
+  void OnMouseMove(UINT flags, CPoint point);
+  void OnLButtonDown(UINT flags, CPoint point);
+  bool OnSetCursor(CWnd* window, UINT hit_test, UINT message);
 
  private:
+  void PickColor(int kind);
+  std::string* ColorField(int kind);
+  std::string BrowseForFolder(std::string_view title);
+  std::string LinkLabelText(int id);
+  std::string LinkLabelTarget(int id);
+  orlenta::LinkLabel* LinkLabelFor(int id);
   void LoadSettings();
   void SaveLinkGroup();
   void SaveStyleGroup();
@@ -38,4 +57,8 @@ class CPageBuilderDlg : public CDialog {
   orlenta::SettingsRecord m_record;
   CFont m_hoverFont;
   CFont m_normalFont;
+  // The program has one window, so the labels' geometry lives as long as the
+  // process's does.
+  orlenta::LinkLabel m_homePageLabel;
+  orlenta::LinkLabel m_mailLabel;
 };

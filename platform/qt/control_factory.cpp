@@ -67,9 +67,16 @@ QWidget* CreateWidget(const ControlTemplate& control, DialogWindow& window, QWid
       label->setPixmap(IconPixmap(control.image_resource, 32));
       return label;
     }
-    case ControlKind::kUpDown:
+    case ControlKind::kUpDown: {
       // Its buddy is the control just before it in the template.
-      return new UpDownControl(qobject_cast<QLineEdit*>(previous), &window);
+      auto* up_down = new UpDownControl(qobject_cast<QLineEdit*>(previous), &window);
+      const int id = control.id;
+      QObject::connect(up_down, &UpDownControl::positionStepped, &window, [&window, id](int at) {
+        window.post(
+            MSG{.message = WM_VSCROLL, .control_id = id, .code = SB_THUMBPOSITION, .position = at});
+      });
+      return up_down;
+    }
     case ControlKind::kCheckBox: {
       auto* box = new QCheckBox(ToQString(control.text), &window);
       PostClicks(box, control, window);

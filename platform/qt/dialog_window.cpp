@@ -2,7 +2,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "platform/qt/owner_draw_control.h"
+#include "platform/qt/tab_control.h"
 
 namespace platform::qt {
 namespace {
@@ -36,11 +42,21 @@ UINT Modifiers(Qt::KeyboardModifiers modifiers) {
   return held;
 }
 
+// Frames, labels and the program's own drawn controls do not take the pointer:
+// movement and clicks over them belong to the window.
+bool PassesPointerOn(const QWidget* widget) {
+  return qobject_cast<const QLabel*>(widget) != nullptr ||
+         qobject_cast<const QGroupBox*>(widget) != nullptr ||
+         qobject_cast<const TabControl*>(widget) != nullptr ||
+         qobject_cast<const OwnerDrawControl*>(widget) != nullptr;
+}
+
 }  // namespace
 
 DialogWindow::DialogWindow(DialogEvents& events) : events_(events) {
   // Keys for the window and every control pass the dialog's filter first.
   qApp->installEventFilter(this);
+  setMouseTracking(true);
 }
 
 DialogWindow::~DialogWindow() { qApp->removeEventFilter(this); }
@@ -62,10 +78,28 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
+void DialogWindow::postPointer(QMouseEvent* event, QWidget* receiver) {
+  const QPoint at = receiver->mapTo(this, event->position().toPoint());
+  if (event->type() == QEvent::MouseMove) {
+    // The cursor is asked for first, as the window system does.
+    post(MSG{.message = WM_SETCURSOR});
+    post(MSG{.message = WM_MOUSEMOVE, .point = CPoint{at.x(), at.y()}});
+  } else if (event->button() == Qt::LeftButton) {
+    post(MSG{.message = WM_LBUTTONDOWN, .point = CPoint{at.x(), at.y()}});
+  }
+}
+
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+  if (!watched->isWidgetType()) return false;
   auto* widget = static_cast<QWidget*>(watched);
   if (widget != this && !isAncestorOf(widget)) return false;
+  if (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress) {
+    if (widget == this || PassesPointerOn(widget)) {
+      postPointer(static_cast<QMouseEvent*>(event), widget);
+    }
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
   return events_.OnKey(MSG{.message = WM_KEYDOWN,
                            .key = VirtualKey(key->key()),

@@ -21,9 +21,13 @@ class DialogWindow : public QDialog {
   void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Pointer movement and clicks over the window and over controls that do not
+  // take the pointer themselves.
+  void postPointer(QMouseEvent* event, QWidget* receiver);
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
   DialogEvents& events_;
 };
 

@@ -1,11 +1,23 @@
 #include "platform/qt/owner_draw_control.h"
 
+#include <QPainter>
+
+#include "platform/gdi.h"
 #include "platform/qt/dialog_window.h"
+#include "platform/qt/qt_dc.h"
 
 namespace platform::qt {
 
-OwnerDrawControl::OwnerDrawControl(int id, DialogWindow& window) : QWidget(&window), id_(id) {
+OwnerDrawControl::OwnerDrawControl(int id, DialogWindow& window)
+    : QWidget(&window), id_(id), window_(window) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void OwnerDrawControl::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  QtDC dc(painter);
+  DRAWITEMSTRUCT item{id_, CRect{0, 0, width(), height()}, &dc};
+  window_.post(MSG{.message = WM_DRAWITEM, .control_id = id_, .draw_item = &item});
 }
 
 }  // namespace platform::qt

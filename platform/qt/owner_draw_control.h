@@ -16,8 +16,13 @@ class OwnerDrawControl : public QWidget {
 
   int id() const { return id_; }
 
+ protected:
+  // Every repaint asks the dialog to draw the control in full.
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   int id_;
+  DialogWindow& window_;
 };
 
 }  // namespace platform::qt

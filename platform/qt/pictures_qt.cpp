@@ -25,6 +25,12 @@ QPixmap IconPixmap(int icon_resource, int size) {
   return QPixmap::fromImage(ImageOf(IconPicture(size)));
 }
 
+QCursor CursorOf(int cursor_resource) {
+  if (cursor_resource != orlenta::res::IDCUR_LINK_HAND) return QCursor();
+  const orlenta::res::Picture& hand = orlenta::res::Cursor138();
+  return QCursor(QPixmap::fromImage(ImageOf(hand)), hand.hotspot_x, hand.hotspot_y);
+}
+
 QIcon WindowIcon(int icon_resource) {
   QIcon icon;
   icon.addPixmap(IconPixmap(icon_resource, 32));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCursor>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -15,5 +16,7 @@ QImage ImageOf(const orlenta::res::Picture& picture);
 QPixmap IconPixmap(int icon_resource, int size);
 // Both sizes, for the caption and the task bar.
 QIcon WindowIcon(int icon_resource);
+// A cursor resource with its hot spot.
+QCursor CursorOf(int cursor_resource);
 
 }  // namespace platform::qt

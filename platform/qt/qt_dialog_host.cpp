@@ -192,6 +192,14 @@ void QtDialogHost::Invalidate(int id) {
   if (QWidget* widget = control(id)) widget->update();
 }
 
+void QtDialogHost::SetCursor(int cursor_resource) {
+  if (cursor_resource == 0) {
+    window_->unsetCursor();
+  } else {
+    window_->setCursor(CursorOf(cursor_resource));
+  }
+}
+
 }  // namespace platform::qt
 
 namespace platform {

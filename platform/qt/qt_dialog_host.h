@@ -43,6 +43,7 @@ class QtDialogHost : public DialogHost {
   int GetFocus() const override;
   void SelectAllText(int id) override;
   void Invalidate(int id) override;
+  void SetCursor(int cursor_resource) override;
 
   QDialog* window() const;
   QWidget* control(int id) const;

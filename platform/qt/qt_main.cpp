@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QSettings>
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +40,16 @@ void LoadJapaneseTranslations(QApplication& application, QTranslator& translator
   }
 }
 
+// The program's only settings are its INI file: the toolkit's own store (custom
+// colours, file-dialog history) points where nothing can be written.
+void KeepToolkitSettingsAway() {
+  for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+    for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope}) {
+      QSettings::setPath(format, scope, QStringLiteral("/dev/null/orlenta"));
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,6 +64,7 @@ int main(int argc, char** argv) {
   QTranslator translator;
   LoadJapaneseTranslations(application, translator);
   platform::qt::InstallFontSubstitutes();
+  KeepToolkitSettingsAway();
 
   platform::qt::QtUiServices services;
   platform::InstallUiServices(&services);

@@ -33,4 +33,46 @@ int ScriptedUi::MessageBox(std::string_view text, std::string_view caption, UINT
 
 void ScriptedUi::OpenHelp(const std::string& help_file) { help_files_.push_back(help_file); }
 
+std::optional<COLORREF> ScriptedUi::ChooseColor(COLORREF initial,
+                                                std::array<COLORREF, 16>& custom_colors) {
+  color_requests_.push_back(ColorRequest{initial, custom_colors});
+  if (color_answers_.empty()) {
+    ADD_FAILURE() << "unexpected colour picker";
+    return std::nullopt;
+  }
+  const ColorAnswer answer = color_answers_.front();
+  color_answers_.pop_front();
+  for (const auto& [index, color] : answer.defined_custom_colors) custom_colors[index] = color;
+  return answer.color;
+}
+
+bool ScriptedUi::ChooseFont(LOGFONT& font, int size_min, int size_max) {
+  font_requests_.push_back(FontRequest{font.lfFaceName, font.lfHeight, size_min, size_max});
+  if (font_answers_.empty()) {
+    ADD_FAILURE() << "unexpected font picker";
+    return false;
+  }
+  const std::optional<std::string> face = font_answers_.front();
+  font_answers_.pop_front();
+  if (!face) return false;
+  font.lfFaceName = *face;
+  font.lfHeight = 24;
+  font.lfWeight = 700;
+  font.lfItalic = true;
+  return true;
+}
+
+std::string ScriptedUi::BrowseForFolder(std::string_view title) {
+  folder_titles_.emplace_back(title);
+  if (folder_answers_.empty()) {
+    ADD_FAILURE() << "unexpected folder browser";
+    return {};
+  }
+  std::string path = folder_answers_.front();
+  folder_answers_.pop_front();
+  return path;
+}
+
+void ScriptedUi::ShellOpen(std::string_view target) { opened_.emplace_back(target); }
+
 }  // namespace gui_test

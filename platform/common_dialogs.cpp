@@ -1,0 +1,42 @@
+#include "platform/common_dialogs.h"
+
+#include "platform/ui_services.h"
+
+CColorDialog::CColorDialog(COLORREF initial, UINT /*flags*/, CDialog* /*parent*/)
+    : initial_(initial) {}
+
+std::array<COLORREF, 16>& CColorDialog::CustomColors() {
+  static std::array<COLORREF, 16> colors = [] {
+    std::array<COLORREF, 16> white;
+    white.fill(RGB(255, 255, 255));
+    return white;
+  }();
+  return colors;
+}
+
+int CColorDialog::DoModal() {
+  const std::optional<COLORREF> picked = platform::Ui().ChooseColor(initial_, CustomColors());
+  if (!picked) return IDCANCEL;
+  result_ = *picked & 0x00FFFFFF;
+  return IDOK;
+}
+
+CFontDialog::CFontDialog(LOGFONT* initial, UINT flags, void* /*printer_dc*/, CDialog* /*parent*/) {
+  m_cf.lpLogFont = initial;
+  m_cf.Flags = flags;
+}
+
+int CFontDialog::DoModal() {
+  if (m_cf.lpLogFont == nullptr) return IDCANCEL;
+  const bool limit = (m_cf.Flags & CF_LIMITSIZE) != 0;
+  return platform::Ui().ChooseFont(*m_cf.lpLogFont, limit ? m_cf.nSizeMin : 0,
+                                   limit ? m_cf.nSizeMax : 0)
+             ? IDOK
+             : IDCANCEL;
+}
+
+std::string BrowseForFolderPath(std::string_view title) {
+  return platform::Ui().BrowseForFolder(title);
+}
+
+void ShellOpen(std::string_view target) { platform::Ui().ShellOpen(target); }

@@ -1,0 +1,62 @@
+// The colour and font pickers, the folder browser and the shell's "open".
+#include <QApplication>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QUrl>
+
+#include "platform/qt/qt_dc.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/qt_ui_services.h"
+
+namespace platform::qt {
+namespace {
+
+QRgb RgbOf(COLORREF color) { return QColorOf(color).rgb(); }
+
+COLORREF ColorRefOf(const QColor& color) {
+  return RGB(static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
+             static_cast<std::uint8_t>(color.blue()));
+}
+
+}  // namespace
+
+std::optional<COLORREF> QtUiServices::ChooseColor(COLORREF initial,
+                                                  std::array<COLORREF, 16>& custom_colors) {
+  // The toolkit's own custom colours stand in for ours during the pick only.
+  for (int i = 0; i < 16; ++i) QColorDialog::setCustomColor(i, RgbOf(custom_colors[i]));
+  QColorDialog picker(QColorOf(initial), QApplication::activeWindow());
+  picker.setOption(QColorDialog::DontUseNativeDialog);
+  const bool picked = picker.exec() == QDialog::Accepted;
+  for (int i = 0; i < 16; ++i) custom_colors[i] = ColorRefOf(QColorDialog::customColor(i));
+  if (!picked) return std::nullopt;
+  return ColorRefOf(picker.selectedColor());
+}
+
+bool QtUiServices::ChooseFont(LOGFONT& font, int /*size_min*/, int /*size_max*/) {
+  QFont initial = QFontOf(font);
+  QFontDialog picker(initial, QApplication::activeWindow());
+  picker.setOption(QFontDialog::DontUseNativeDialog);
+  if (picker.exec() != QDialog::Accepted) return false;
+  const QFont chosen = picker.selectedFont();
+  font.lfFaceName = ToBytes(chosen.family());
+  font.lfHeight = chosen.pixelSize() > 0 ? chosen.pixelSize() : chosen.pointSize();
+  font.lfWeight = chosen.weight();
+  font.lfItalic = chosen.italic();
+  return true;
+}
+
+std::string QtUiServices::BrowseForFolder(std::string_view title) {
+  QFileDialog browser(nullptr, ToQString(title), QStringLiteral("/"));
+  browser.setFileMode(QFileDialog::Directory);
+  browser.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+  if (browser.exec() != QDialog::Accepted || browser.selectedFiles().isEmpty()) return {};
+  return ToBytes(browser.selectedFiles().front());
+}
+
+void QtUiServices::ShellOpen(std::string_view target) {
+  QDesktopServices::openUrl(QUrl(ToQString(target)));
+}
+
+}  // namespace platform::qt

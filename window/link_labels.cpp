@@ -1,0 +1,119 @@
+#include <string>
+
+#include "build_config.h"
+#include "platform/common_dialogs.h"
+#include "res/resource_ids.h"
+#include "window/page_builder_dlg.h"
+
+namespace ids = orlenta::res;
+
+namespace {
+
+constexpr COLORREF kNormalText = 0xFF0000;  // blue
+constexpr COLORREF kHoverText = 0xFFFF88;   // light cyan
+constexpr COLORREF kField = 0xC0C0C0;       // light grey
+constexpr int kDetailPage = 1;
+
+std::string PercentEncoded(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string encoded;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') ||
+        (byte >= 'a' && byte <= 'z') || c == '-' || c == '.' || c == '_' || c == '~') {
+      encoded += c;
+    } else {
+      encoded += '%';
+      encoded += kHex[byte >> 4];
+      encoded += kHex[byte & 0x0F];
+    }
+  }
+  return encoded;
+}
+
+std::string MailLabelText() { return std::string("mailto:") + orlenta::build::kMailAddress; }
+
+}  // namespace
+
+std::string CPageBuilderDlg::LinkLabelText(int id) {
+  return id == ids::IDC_HOME_PAGE_LABEL ? std::string(orlenta::build::kHomePageUrl)
+                                        : MailLabelText();
+}
+
+std::string CPageBuilderDlg::LinkLabelTarget(int id) {
+  if (id == ids::IDC_HOME_PAGE_LABEL) return orlenta::build::kHomePageUrl;
+  return MailLabelText() + "?subject=" + PercentEncoded(orlenta::build::kMailSubject);
+}
+
+orlenta::LinkLabel* CPageBuilderDlg::LinkLabelFor(int id) {
+  if (id == ids::IDC_HOME_PAGE_LABEL) return &m_homePageLabel;
+  if (id == ids::IDC_MAIL_LABEL) return &m_mailLabel;
+  return nullptr;
+}
+
+void CPageBuilderDlg::OnDrawItem(int id, DRAWITEMSTRUCT* item) {
+  orlenta::LinkLabel* label = LinkLabelFor(id);
+  if (label == nullptr) {
+    Default();
+    return;
+  }
+  CDC& dc = *item->pDC;
+  const std::string text = LinkLabelText(id);
+  if (m_hoverFont.IsCreated()) dc.SelectObject(m_hoverFont);
+  const CSize size = dc.GetTextExtent(text);
+
+  const CRect& box = item->rcItem;
+  const int x = (box.right - size.cx - box.left) / 2;
+  const int y = (box.bottom - size.cy - box.top) / 2;
+  label->text = CRect{x, y, x + size.cx, y + size.cy};
+  label->label = GetDlgItem(id).GetRectInParent();
+  const int left = label->label.left;
+  const int top = label->label.top;
+  label->hot = CRect{left + x, top + y, left + x + size.cx, top + y + size.cy};
+
+  const bool hover = label->hot.PtInRect(Host().CursorPosInClient());
+  const CFont& font = hover ? m_hoverFont : m_normalFont;
+  if (font.IsCreated()) dc.SelectObject(font);
+  // The hover look moves one pixel up and left; the hot rectangle stays.
+  const int origin_x = hover ? x - 1 : x;
+  const int origin_y = hover ? y - 1 : y;
+  dc.FillRect(CRect{origin_x, origin_y, origin_x + size.cx, origin_y + size.cy}, CBrush{kField});
+  dc.SetTextColor(hover ? kHoverText : kNormalText);
+  dc.TextOut(origin_x, origin_y, text);
+}
+
+void CPageBuilderDlg::OnMouseMove(UINT /*flags*/, CPoint point) {
+  switch (orlenta::RepaintOnPointerMove(point, m_homePageLabel, m_mailLabel)) {
+    case orlenta::LabelRepaint::kHomePage:
+      GetDlgItem(ids::IDC_HOME_PAGE_LABEL).Invalidate();
+      break;
+    case orlenta::LabelRepaint::kMail:
+      GetDlgItem(ids::IDC_MAIL_LABEL).Invalidate();
+      break;
+    case orlenta::LabelRepaint::kNone:
+      break;
+  }
+  Default();
+}
+
+void CPageBuilderDlg::OnLButtonDown(UINT /*flags*/, CPoint /*point*/) {
+  const CPoint pointer = Host().CursorPosInClient();
+  if (m_homePageLabel.hot.PtInRect(pointer)) {
+    ShellOpen(LinkLabelTarget(ids::IDC_HOME_PAGE_LABEL));
+  } else if (m_mailLabel.hot.PtInRect(pointer)) {
+    ShellOpen(LinkLabelTarget(ids::IDC_MAIL_LABEL));
+  } else {
+    Default();
+  }
+}
+
+bool CPageBuilderDlg::OnSetCursor(CWnd* /*window*/, UINT /*hit_test*/, UINT /*message*/) {
+  const int page = CTabCtrl(Host(), ids::IDC_TAB).GetCurSel();
+  const CPoint pointer = Host().CursorPosInClient();
+  if (page == kDetailPage &&
+      (m_homePageLabel.hot.PtInRect(pointer) || m_mailLabel.hot.PtInRect(pointer))) {
+    Host().SetCursor(ids::IDCUR_LINK_HAND);
+    return true;
+  }
+  return Default() != 0;
+}
