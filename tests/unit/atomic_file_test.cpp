@@ -16,16 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 using platform::ReplaceFileContents;
 using platform::StagedReplacement;
+using testing_support::NamesIn;
 using testing_support::ReadBytes;
 using testing_support::WriteBytes;
-
-std::set<std::string> NamesIn(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
 
 mode_t ModeOf(const fs::path& path) {
   struct stat info {};

@@ -21,16 +21,9 @@ namespace fs = std::filesystem;
 using namespace std::string_literals;
 using platform::ProfileEntry;
 using platform::ProfileFile;
+using testing_support::NamesIn;
 using testing_support::ReadBytes;
 using testing_support::WriteBytes;
-
-std::set<std::string> NamesIn(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
 
 class ProfileFileTest : public testing::Test {
  protected:

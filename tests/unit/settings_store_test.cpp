@@ -3,35 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <vector>
 
 #include "build_config.h"
+#include "support/ini_keys.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 using orlenta::SettingsRecord;
+using testing_support::KeysInFileOrder;
 using testing_support::ReadBytes;
 using testing_support::WriteBytes;
 
 constexpr char kDefaultFolder[] = "/home/u/Desktop/";
-
-// "SECTION/KEY" for every key line of an INI text, in file order.
-std::vector<std::string> KeysInFileOrder(const std::string& text) {
-  std::vector<std::string> keys;
-  std::istringstream lines(text);
-  std::string section;
-  for (std::string line; std::getline(lines, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.starts_with('[')) {
-      section = line.substr(1, line.find(']') - 1);
-    } else if (const auto eq = line.find('='); eq != std::string::npos) {
-      keys.push_back(section + "/" + line.substr(0, eq));
-    }
-  }
-  return keys;
-}
 
 std::vector<std::string> Keys(const std::string& section, const std::string& prefix, int count) {
   std::vector<std::string> keys;
