@@ -1,0 +1,180 @@
+"""One run of the real program in its own HOME, config and runtime folders,
+with its main window, its message boxes and its settings file.
+"""
+
+import configparser
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+from harness import START_TIMEOUT, STEP_TIMEOUT, end_group, wait_until
+
+MAIN_TITLE = "Orlenta"
+# Message boxes carry the executable's name.
+BOX_CAPTION = "orlenta"
+# Points in the window's pixel layout: the tab control spans 333 pixels from
+# (6, 5) with its two tabs side by side; the style-sheet check box starts at
+# (33, 130).
+DETAIL_TAB_POINT = (6 + 333 * 3 // 4, 5 + 10)
+STYLE_CHECK_POINT = (33 + 8, 130 + 12)
+SLOT_COUNT = 13
+
+
+def read_settings(path):
+    """The settings file as {section: {key: value}}, names as written."""
+    parser = configparser.ConfigParser(interpolation=None, strict=True)
+    parser.optionxform = str
+    parser.read_string(path.read_text(encoding="utf-8"))
+    return {section: dict(parser[section]) for section in parser.sections()}
+
+
+def white_runs(data, width, x):
+    """(top, bottom) of each run of white pixels down column x."""
+    runs, top = [], None
+    for y in range(len(data) // (4 * width) + 1):
+        offset = (y * width + x) * 4
+        if data[offset:offset + 3] == b"\xff\xff\xff":
+            top = y if top is None else top
+        elif top is not None:
+            runs.append((top, y))
+            top = None
+    return runs
+
+
+class OrlentaRun:
+    def __init__(self, server, program, settings_text=None):
+        self.server = server
+        self.program = Path(program)
+        self.settings_text = settings_text
+        self.process = None
+        self.main = None
+
+    def __enter__(self):
+        self.root = Path(tempfile.mkdtemp(prefix="orlenta-e2e-"))
+        try:
+            self.home = self.root / "home"
+            # Made, so that it is the default output folder.
+            self.desktop_folder = self.home / "Desktop"
+            self.config = self.root / "config"
+            self.settings_path = self.config / "orlenta" / "orlenta.ini"
+            self.desktop_folder.mkdir(parents=True)
+            self.config.mkdir()
+            (self.root / "runtime").mkdir(mode=0o700)
+            if self.settings_text is not None:
+                self.settings_path.parent.mkdir()
+                self.settings_path.write_text(self.settings_text, encoding="utf-8")
+            self.stderr_file = open(self.root / "stderr.txt", "w+b")
+        except BaseException:
+            shutil.rmtree(self.root, ignore_errors=True)
+            raise
+        return self
+
+    def __exit__(self, exc_type, *exc):
+        if self.process is not None:
+            end_group(self.process)
+        if exc_type is not None:
+            print(f"program's stderr:\n{self.stderr_text()}", file=sys.stderr)
+        self.stderr_file.close()
+        shutil.rmtree(self.root, ignore_errors=True)
+
+    def env(self):
+        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin")}
+        env.update(HOME=str(self.home), XDG_CONFIG_HOME=str(self.config),
+                   XDG_RUNTIME_DIR=str(self.root / "runtime"), DISPLAY=self.server.name,
+                   LANG="C.UTF-8")
+        return env
+
+    def start(self):
+        """Starts the program, once more after it has exited, and waits for its window."""
+        if self.process is not None and self.process.poll() is None:
+            raise RuntimeError("the program is still running")
+        self.process = subprocess.Popen([str(self.program)], env=self.env(),
+                                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                        stderr=self.stderr_file, start_new_session=True)
+
+        def main_window():
+            if self.process.poll() is not None:
+                raise RuntimeError(f"the program ended with status {self.process.returncode} "
+                                   f"before showing its window")
+            found = self.server.visible_top_levels(MAIN_TITLE)
+            return found[0] if found else None
+
+        self.main = wait_until("main window", main_window, timeout=START_TIMEOUT)
+        window_class = self.main.get_wm_class()
+        if window_class is None or "orlenta" not in window_class:
+            raise AssertionError(f"main window's WM_CLASS {window_class!r} does not name orlenta")
+        self.server.wait_for_stable_picture(self.main)
+
+    def stderr_text(self):
+        self.stderr_file.seek(0)
+        text = self.stderr_file.read().decode(errors="replace")
+        self.stderr_file.seek(0, os.SEEK_END)
+        return text
+
+    def wait_exit(self):
+        try:
+            return self.process.wait(timeout=STEP_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise TimeoutError(f"the program did not exit within {STEP_TIMEOUT} s") from None
+
+    def close(self):
+        self.server.request_close(self.main)
+        return self.wait_exit()
+
+    def settings(self):
+        return read_settings(self.settings_path)
+
+    def wait_for_settings(self, what, predicate):
+        """Polls the settings file, written whole by a rename, until predicate holds."""
+        return wait_until(what, lambda: self.settings_path.is_file()
+                          and predicate(self.settings()))
+
+    def wait_for_box(self):
+        """The next message box: a new top-level window with the program's caption."""
+        def new_box():
+            others = [window for window in self.server.visible_top_levels()
+                      if window.id != self.main.id]
+            return others[0] if len(others) == 1 else None
+
+        box = wait_until("message box", new_box)
+        caption = box.get_wm_name()
+        if caption != BOX_CAPTION:
+            raise AssertionError(f"message box caption {caption!r}, expected {BOX_CAPTION!r}")
+        self.server.wait_for_stable_picture(box)
+        return box
+
+    def answer(self, box, key):
+        self.server.press(box, key)
+        wait_until("closing of the message box",
+                   lambda: box.id not in {w.id for w in self.server.visible_top_levels()})
+
+    def url_edit_point(self, slot):
+        """A point inside the URL edit of a link slot on the link page.
+
+        The edits sit at dialog-unit positions, so their pixels follow the
+        font: they are found as the white boxes down a line through the URL
+        column, counted from the bottom, since slot 1 may hold text. Slots 2
+        to 13 must be empty.
+        """
+        data, width = self.server.pixels(self.main)
+        x = width // 4
+        runs = white_runs(data, width, x)
+        longest = max((bottom - top for top, bottom in runs), default=0)
+        edits = [(top, bottom) for top, bottom in runs if bottom - top >= longest - 1]
+        if len(edits) not in (SLOT_COUNT - 1, SLOT_COUNT):
+            raise AssertionError(f"found {len(edits)} empty URL edits, expected slots 2 to 13")
+        top, bottom = edits[len(edits) - 1 - (SLOT_COUNT - slot)]
+        return x, (top + bottom) // 2
+
+    def type_slot(self, slot, url, name):
+        """Types into an empty link slot: its URL edit, then Tab to its name."""
+        self.server.click(self.main, *self.url_edit_point(slot))
+        self.server.type_text(self.main, url)
+        self.server.press(self.main, "Tab")
+        self.server.type_text(self.main, name)
+
+    def show_detail_page(self):
+        self.server.click(self.main, *DETAIL_TAB_POINT)

@@ -1,0 +1,136 @@
+"""A private Xvfb and what a user and a window manager do on it.
+
+There is no window manager: the close request is sent as one sends it, and
+keys go through XTEST, as a user's do, to the window that has the focus.
+"""
+
+import os
+import select
+import signal
+import subprocess
+import time
+
+from Xlib import X, display, protocol
+
+from harness import START_TIMEOUT, STEP_TIMEOUT, end_group, wait_until
+from unicode_keyboard import UnicodeKeyboard
+
+
+class XServer:
+    def __init__(self):
+        self.process = None
+        self.connection = None
+        self.name = None
+
+    def __enter__(self):
+        read_end, write_end = os.pipe()
+        try:
+            self.process = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+                 "-nolisten", "tcp"],
+                pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                stderr=subprocess.DEVNULL, start_new_session=True)
+        except BaseException:
+            os.close(read_end)
+            raise
+        finally:
+            os.close(write_end)
+        try:
+            self.name = ":" + self._read_display_number(read_end)
+            self.connection = display.Display(self.name)
+            self.keyboard = UnicodeKeyboard(self.connection)
+        except BaseException:
+            end_group(self.process)
+            raise
+        finally:
+            os.close(read_end)
+        return self
+
+    def __exit__(self, *exc):
+        if self.connection is not None:
+            self.connection.close()
+        # SIGTERM first, so that it removes its lock file and socket.
+        end_group(self.process, signal.SIGTERM)
+
+    def _read_display_number(self, read_end):
+        text = b""
+        deadline = time.monotonic() + START_TIMEOUT
+        while not text.endswith(b"\n"):
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([read_end], [], [], left)[0]:
+                raise TimeoutError(f"Xvfb gave no display number within {START_TIMEOUT} s")
+            chunk = os.read(read_end, 64)
+            if not chunk:
+                raise RuntimeError(f"Xvfb ended with status {self.process.wait()}")
+            text += chunk
+        return text.decode().strip()
+
+    def xdotool(self, *args):
+        result = subprocess.run(["xdotool", *args], env={**os.environ, "DISPLAY": self.name},
+                                capture_output=True, text=True, timeout=STEP_TIMEOUT)
+        if result.returncode != 0:
+            raise RuntimeError(f"xdotool {' '.join(args)} failed: {result.stderr.strip()}")
+
+    def visible_top_levels(self, name=None):
+        """Mapped top-level windows, those with the given WM_NAME if one is given."""
+        root = self.connection.screen().root
+        return [child for child in root.query_tree().children
+                if child.get_attributes().map_state == X.IsViewable
+                and (name is None or child.get_wm_name() == name)]
+
+    def wait_for_focus(self, window):
+        def focused():
+            focus = self.connection.get_input_focus().focus
+            return not isinstance(focus, int) and focus.id == window.id
+
+        wait_until(f"keyboard focus on window {window.id:#x}", focused)
+
+    # Not `key --window`: that sends the release to a window that may have
+    # closed on the press.
+    def press(self, window, *keys):
+        self.wait_for_focus(window)
+        self.xdotool("key", "--delay", "30", *keys)
+
+    def type_text(self, window, text):
+        self.wait_for_focus(window)
+        self.keyboard.type(text)
+
+    def click(self, window, x, y):
+        self.xdotool("mousemove", "--window", str(window.id), str(x), str(y), "click", "1")
+
+    def request_close(self, window):
+        """What a window manager sends for the caption's close button."""
+        atom = self.connection.intern_atom
+        event = protocol.event.ClientMessage(
+            window=window, client_type=atom("WM_PROTOCOLS"),
+            data=(32, [atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
+        window.send_event(event, event_mask=0)
+        self.connection.sync()
+
+    def pixels(self, window):
+        """The window's content, 4 bytes a pixel, and its width."""
+        geometry = window.get_geometry()
+        image = window.get_image(0, 0, geometry.width, geometry.height, X.ZPixmap, 0xFFFFFFFF)
+        return image.data, geometry.width
+
+    def wait_for_stable_picture(self, window):
+        """Waits until the window is painted and two pictures in a row agree."""
+        previous = [None]
+
+        def settled():
+            current = self.pixels(window)
+            data = current[0]
+            painted = data != data[:4] * (len(data) // 4)
+            same = current == previous[0]
+            previous[0] = current
+            return painted and same
+
+        wait_until("settled window picture", settled, interval=0.3)
+        return previous[0]
+
+    def screenshot(self, window, path):
+        geometry = window.get_geometry()
+        origin = window.translate_coords(self.connection.screen().root, 0, 0)
+        crop = f"{geometry.width}x{geometry.height}+{-origin.x}+{-origin.y}"
+        subprocess.run(["import", "-display", self.name, "-window", "root", "-crop", crop,
+                        "+repage", str(path)], check=True, timeout=STEP_TIMEOUT)
