@@ -8,7 +8,7 @@ packages=(
   cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n
   # Japanese fonts for the window and the page
-  fonts-ipafont-gothic fonts-ipafont-mincho fontconfig
+  fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation fontconfig
   # end-to-end and browser tests
   xvfb xauth xdotool x11-utils python3 python3-xlib imagemagick chromium
 )

@@ -22,8 +22,8 @@ void InstallFontSubstitutes() {
   QFont::insertSubstitutions(QStringLiteral("MS Mincho"), mincho);
   QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐ明朝"), proportional_mincho);
   // A heavy condensed face for the link labels.
-  QFont::insertSubstitutions(QStringLiteral("Impact"), {"Anton", "Oswald", "DejaVu Sans Condensed",
-                                                        "Liberation Sans Narrow", "DejaVu Sans"});
+  QFont::insertSubstitutions(QStringLiteral("Impact"),
+                             {"Anton", "Oswald", "Liberation Sans Narrow", "DejaVu Sans"});
 }
 
 }  // namespace platform::qt
