@@ -49,7 +49,7 @@ set_target_properties(orlenta PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY
 # The help page lives beside the program.
 configure_file(res/orlenta.html ${CMAKE_BINARY_DIR}/orlenta.html COPYONLY)
 install(TARGETS orlenta RUNTIME DESTINATION bin)
-install(FILES res/orlenta.html DESTINATION bin)
+install(FILES res/orlenta.html DESTINATION share/orlenta)
 
 if(EXISTS ${CMAKE_SOURCE_DIR}/tests/gui/CMakeLists.txt)
   add_subdirectory(tests/gui)

@@ -22,9 +22,16 @@ bool CWinApp::InitInstance() { return false; }
 
 void CWinApp::StartUp(std::string_view executable_path) {
   m_pszAppName = orlenta::DisplayNameFromExecutable(executable_path, platform::AnsiCodePage());
-  // The help file is named like the executable; on Linux it is an HTML page.
+  // The help file is named like the executable; on Linux it is an HTML page,
+  // beside the executable in a build and under share/ once installed.
   const std::filesystem::path folder = std::filesystem::path(executable_path).parent_path();
-  m_pszHelpFilePath = (folder / (m_pszAppName + ".html")).string();
+  const std::string file_name = m_pszAppName + ".html";
+  const std::filesystem::path installed = folder.parent_path() / "share" / m_pszAppName / file_name;
+  std::error_code ignored;
+  m_pszHelpFilePath = (std::filesystem::exists(folder / file_name, ignored) ||
+                       !std::filesystem::exists(installed, ignored))
+                          ? (folder / file_name).string()
+                          : installed.string();
 }
 
 std::string CWinApp::GetProfileString(std::string_view section, std::string_view key,
