@@ -1,6 +1,7 @@
 #include "platform/qt/font_substitutes.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace platform::qt {
@@ -24,6 +25,14 @@ void InstallFontSubstitutes() {
   // A heavy condensed face for the link labels.
   QFont::insertSubstitutions(QStringLiteral("Impact"),
                              {"Anton", "Oswald", "Liberation Sans Narrow", "DejaVu Sans"});
+}
+
+QString InstalledFamilyFor(const QString& face) {
+  if (QFontDatabase::hasFamily(face)) return face;
+  for (const QString& substitute : QFont::substitutes(face)) {
+    if (QFontDatabase::hasFamily(substitute)) return substitute;
+  }
+  return face;
 }
 
 }  // namespace platform::qt

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <QString>
+
 namespace platform::qt {
 
 // Maps the Windows faces the program names to faces a Linux desktop has.
 void InstallFontSubstitutes();
+
+// The face itself when installed, else its first installed substitute. Naming
+// an installed family spares the toolkit a fallback search on every new text.
+QString InstalledFamilyFor(const QString& face);
 
 }  // namespace platform::qt

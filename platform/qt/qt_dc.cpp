@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 
+#include "platform/qt/font_substitutes.h"
 #include "platform/qt/qt_text.h"
 
 namespace platform::qt {
@@ -11,7 +12,7 @@ QColor QColorOf(COLORREF color) {
 }
 
 QFont QFontOf(const LOGFONT& description) {
-  QFont font(ToQString(description.lfFaceName));
+  QFont font(InstalledFamilyFor(ToQString(description.lfFaceName)));
   // A positive height is the character cell; negative, the character itself.
   if (description.lfHeight != 0) font.setPixelSize(std::abs(description.lfHeight));
   if (description.lfWeight > 0) font.setWeight(QFont::Weight(description.lfWeight));

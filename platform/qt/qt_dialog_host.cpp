@@ -9,6 +9,7 @@
 
 #include "platform/qt/control_factory.h"
 #include "platform/qt/dialog_window.h"
+#include "platform/qt/font_substitutes.h"
 #include "platform/qt/pictures_qt.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/tab_control.h"
@@ -36,7 +37,7 @@ QtDialogHost::QtDialogHost(const DialogTemplate& dialog_template, DialogEvents& 
     : template_(dialog_template), window_(new DialogWindow(events)) {
   window_->setWindowFlags(WindowFlagsOf(template_.styles));
   window_->setWindowTitle(ToQString(template_.caption));
-  QFont font(ToQString(template_.font_face));
+  QFont font(InstalledFamilyFor(ToQString(template_.font_face)));
   font.setPointSize(template_.font_points);
   window_->setFont(font);
   const QRect outer = BaseUnitsOf(font).ToPixels(template_.rect);
