@@ -94,10 +94,11 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = static_cast<QWidget*>(watched);
   if (widget != this && !isAncestorOf(widget)) return false;
   if (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress) {
-    if (widget == this || PassesPointerOn(widget)) {
-      postPointer(static_cast<QMouseEvent*>(event), widget);
-    }
-    return false;
+    if (widget != this && !PassesPointerOn(widget)) return false;
+    postPointer(static_cast<QMouseEvent*>(event), widget);
+    // Taken here: the control would ignore it, and Qt would then bring it up
+    // to the window a second time.
+    return widget != this;
   }
   if (event->type() != QEvent::KeyPress) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
