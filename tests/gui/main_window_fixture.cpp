@@ -69,6 +69,11 @@ void MainWindowTest::Commit(const QString& text) {
   QApplication::sendEvent(focus, &event);
 }
 
+void MainWindowTest::GenerateConfirmed() {
+  ui_.Answer({IDYES, IDOK});
+  ClickButton(orlenta::res::IDC_GENERATE);
+}
+
 QWidget* MainWindowTest::window() {
   return static_cast<platform::qt::QtDialogHost&>(dialog_.Host()).window();
 }

@@ -42,6 +42,8 @@ class MainWindowTest : public testing::Test {
   QWidget* window();
   // Text as an input method commits it into the focused control.
   void Commit(const QString& text);
+  // The generate button on the detail page, confirmed: the page is written.
+  void GenerateConfirmed();
 
  protected:
   testing_support::TempDir dir_;
