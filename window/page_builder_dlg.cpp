@@ -1,6 +1,7 @@
 #include "window/page_builder_dlg.h"
 
 #include "app/default_output_folder.h"
+#include "platform/message_box.h"
 #include "platform/win_app.h"
 #include "res/dialog_102.h"
 #include "res/resource_ids.h"
@@ -133,9 +134,17 @@ bool CPageBuilderDlg::PreTranslateMessage(const MSG& message) {
 }
 
 void CPageBuilderDlg::OnClose() {
-  SaveLinkGroup();
-  SaveStyleGroup();
-  orlenta::WriteStyleSheetFlag(Profile(), IsStyleSheetChecked());
+  std::error_code error = SaveLinkGroup();
+  if (const std::error_code style = SaveStyleGroup()) error = style;
+  if (const std::error_code flag = orlenta::WriteStyleSheetFlag(Profile(), IsStyleSheetChecked())) {
+    error = flag;
+  }
+  // The settings of this run would be gone without a word: say so before the
+  // window goes.
+  if (error) {
+    ReportFileException(
+        CFileException(CFileException::OpenErrorToCause(error.value()), Profile().path()));
+  }
   Default();
 }
 
@@ -161,12 +170,12 @@ void CPageBuilderDlg::LoadSettings() {
   orlenta::LoadSettings(Profile(), orlenta::DefaultOutputFolder(), m_record);
 }
 
-void CPageBuilderDlg::SaveLinkGroup() {
+std::error_code CPageBuilderDlg::SaveLinkGroup() {
   UpdateData(true);
-  orlenta::WriteLinkGroup(Profile(), m_record);
+  return orlenta::WriteLinkGroup(Profile(), m_record);
 }
 
-void CPageBuilderDlg::SaveStyleGroup() {
+std::error_code CPageBuilderDlg::SaveStyleGroup() {
   UpdateData(true);
-  orlenta::WriteStyleGroup(Profile(), m_record);
+  return orlenta::WriteStyleGroup(Profile(), m_record);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <system_error>
 
 #include "platform/dialog.h"
 #include "platform/gdi.h"
@@ -47,8 +48,8 @@ class CPageBuilderDlg : public CDialog {
   std::string LinkLabelTarget(int id);
   orlenta::LinkLabel* LinkLabelFor(int id);
   void LoadSettings();
-  void SaveLinkGroup();
-  void SaveStyleGroup();
+  std::error_code SaveLinkGroup();
+  std::error_code SaveStyleGroup();
   void LayOutControls();
   void ShowControls(std::span<const int> controls, int show_command);
   bool IsStyleSheetChecked();

@@ -33,6 +33,21 @@ TEST_F(ClosingTest, UnchangedWindowWritesBothGroupsThenTheStyleSheetFlag) {
   EXPECT_EQ(KeysInFileOrder(SettingsText()), expected);
 }
 
+TEST_F(ClosingTest, SettingsThatCannotBeWrittenAreReportedAndTheWindowStillCloses) {
+  // The settings path runs through a plain file, so no folder can be made.
+  testing_support::WriteBytes(dir_.File("blocker"), "not a folder");
+  app_.m_pszProfileName = dir_.File("blocker/orlenta/orlenta.ini");
+  ASSERT_TRUE(Open());
+  ui_.Answer({IDOK});
+
+  window()->close();
+
+  ASSERT_EQ(ui_.boxes().size(), 1u);
+  EXPECT_EQ(ui_.boxes()[0].text, app_.m_pszProfileName + " には無効なﾊﾟｽが含まれています。");
+  EXPECT_EQ(ui_.boxes()[0].flags, MB_OK | MB_ICONSTOP);
+  EXPECT_FALSE(dialog_.IsRunning());
+}
+
 struct StyleCheckCase {
   const char* name;
   const char* stored;
