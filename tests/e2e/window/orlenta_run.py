@@ -17,9 +17,18 @@ MAIN_TITLE = "Orlenta"
 BOX_CAPTION = "orlenta"
 # Points in the window's pixel layout: the tab control spans 333 pixels from
 # (6, 5) with its two tabs side by side; the style-sheet check box starts at
-# (33, 130).
+# (33, 130); the background-colour and folder buttons, 80 by 25, at (28, 48)
+# and (28, 189).
 DETAIL_TAB_POINT = (6 + 333 * 3 // 4, 5 + 10)
 STYLE_CHECK_POINT = (33 + 8, 130 + 12)
+BACKCOLOR_BUTTON_POINT = (28 + 40, 48 + 12)
+FOLDER_BUTTON_POINT = (28 + 40, 189 + 12)
+# The link labels as (left, top, width, height); their text is centred. No
+# control covers the version panel right of them, from x 240 to 330.
+HOME_PAGE_LABEL = (25, 320, 215, 20)
+MAIL_LABEL = (25, 338, 195, 20)
+BESIDE_LABELS_POINT = (290, 345)
+LINK_BLUE = (0, 0, 255)
 SLOT_COUNT = 13
 
 
@@ -42,6 +51,17 @@ def white_runs(data, width, x):
             runs.append((top, y))
             top = None
     return runs
+
+
+def color_pixels(data, width, box, color):
+    """The points (x, y) of colour (red, green, blue) in box (left, top, width, height).
+
+    The picture has 4 bytes a pixel, blue first, as the X server sends it.
+    """
+    left, top, box_width, box_height = box
+    wanted = bytes(reversed(color))
+    return {(x, y) for y in range(top, top + box_height) for x in range(left, left + box_width)
+            if data[(y * width + x) * 4:(y * width + x) * 4 + 3] == wanted}
 
 
 class OrlentaRun:
@@ -132,23 +152,35 @@ class OrlentaRun:
         return wait_until(what, lambda: self.settings_path.is_file()
                           and predicate(self.settings()))
 
-    def wait_for_box(self):
-        """The next message box: a new top-level window with the program's caption."""
-        def new_box():
+    def wait_for_new_window(self, what):
+        """The one top-level window besides the main window, once it is painted."""
+        def new_window():
             others = [window for window in self.server.visible_top_levels()
                       if window.id != self.main.id]
             return others[0] if len(others) == 1 else None
 
-        box = wait_until("message box", new_box)
+        window = wait_until(what, new_window)
+        self.server.wait_for_stable_picture(window)
+        return window
+
+    def wait_for_box(self):
+        """The next message box: a new top-level window with the program's caption."""
+        box = self.wait_for_new_window("message box")
         caption = box.get_wm_name()
         if caption != BOX_CAPTION:
             raise AssertionError(f"message box caption {caption!r}, expected {BOX_CAPTION!r}")
-        self.server.wait_for_stable_picture(box)
         return box
+
+    def wait_for_dialog(self, title):
+        """The next dialog, a picker or the folder browser, by its title."""
+        dialog = self.wait_for_new_window(f"dialog {title!r}")
+        if self.server.title(dialog) != title:
+            raise AssertionError(f"dialog title {self.server.title(dialog)!r}, expected {title!r}")
+        return dialog
 
     def answer(self, box, key):
         self.server.press(box, key)
-        wait_until("closing of the message box",
+        wait_until("closing of the window",
                    lambda: box.id not in {w.id for w in self.server.visible_top_levels()})
 
     def url_edit_point(self, slot):
@@ -177,4 +209,12 @@ class OrlentaRun:
         self.server.type_text(self.main, name)
 
     def show_detail_page(self):
+        """Clicks the detail tab and waits for the page: its link labels are drawn."""
         self.server.click(self.main, *DETAIL_TAB_POINT)
+        wait_until("link labels of the detail page",
+                   lambda: color_pixels(*self.server.pixels(self.main), MAIL_LABEL, LINK_BLUE))
+
+    def user_files(self):
+        """Every file in HOME and the config folder, as paths from the run's folder."""
+        return sorted(str(path.relative_to(self.root)) for folder in (self.home, self.config)
+                      for path in folder.rglob("*") if not path.is_dir())

@@ -78,6 +78,17 @@ class XServer:
                 if child.get_attributes().map_state == X.IsViewable
                 and (name is None or child.get_wm_name() == name)]
 
+    def title(self, window):
+        """The title the toolkit sets, UTF-8 in _NET_WM_NAME; WM_NAME holds only Latin-1."""
+        atom = self.connection.intern_atom
+        value = window.get_full_property(atom("_NET_WM_NAME"), atom("UTF8_STRING"))
+        return None if value is None else value.value.decode()
+
+    def hand_focus(self, window):
+        """What a window manager does when the window with the focus has closed."""
+        window.set_input_focus(X.RevertToParent, X.CurrentTime)
+        self.connection.sync()
+
     def wait_for_focus(self, window):
         def focused():
             focus = self.connection.get_input_focus().focus
@@ -97,6 +108,9 @@ class XServer:
 
     def click(self, window, x, y):
         self.xdotool("mousemove", "--window", str(window.id), str(x), str(y), "click", "1")
+
+    def move_pointer(self, window, x, y):
+        self.xdotool("mousemove", "--window", str(window.id), str(x), str(y))
 
     def request_close(self, window):
         """What a window manager sends for the caption's close button."""
