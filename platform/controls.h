@@ -14,7 +14,6 @@ class CWnd {
   std::string GetWindowText() const { return host_->GetText(id_); }
   void SetWindowText(std::string_view text) { host_->SetText(id_, text); }
   void ShowWindow(int show_command) { host_->Show(id_, show_command); }
-  bool IsWindowVisible() const { return host_->IsVisible(id_); }
   void MoveWindow(int x, int y, int width, int height, bool repaint = true) {
     host_->Move(id_, CRect{x, y, x + width, y + height}, repaint);
   }

@@ -36,13 +36,11 @@ class DialogHost {
 
   virtual void SetOuterSize(int width, int height) = 0;
   virtual void SetIcon(int icon_resource) = 0;
-  virtual bool IsMinimized() const = 0;
   virtual CPoint CursorPosInClient() const = 0;
 
   virtual std::string GetText(int id) const = 0;
   virtual void SetText(int id, std::string_view text) = 0;
   virtual void Show(int id, int show_command) = 0;
-  virtual bool IsVisible(int id) const = 0;
   virtual void Move(int id, const CRect& client_pixels, bool repaint) = 0;
   virtual CRect ControlRect(int id) const = 0;  // client pixels of the dialog
   virtual int GetCheck(int id) const = 0;
@@ -52,7 +50,6 @@ class DialogHost {
   virtual void SetUpDownPos(int id, int position) = 0;
   virtual void SetUpDownRange(int id, int lower, int upper) = 0;
   virtual void SetFocus(int id) = 0;
-  virtual int GetFocus() const = 0;  // the focused control's ID, 0 for none
   virtual void SelectAllText(int id) = 0;
   virtual void Invalidate(int id) = 0;
   // The pointer's shape over the window: a cursor resource, or 0 for the arrow.

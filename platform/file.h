@@ -29,10 +29,8 @@ class CStdioFile {
   // Writes out what is buffered; throws CFileException::diskFull on failure.
   void Close();
 
-  // The full path, as write errors name the file.
-  const std::string& GetFilePath() const { return path_; }
-
  private:
+  // The full path, as write errors name the file.
   std::string path_;
   std::FILE* stream_ = nullptr;
 };

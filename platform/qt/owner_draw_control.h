@@ -14,8 +14,6 @@ class OwnerDrawControl : public QWidget {
  public:
   OwnerDrawControl(int id, DialogWindow& window);
 
-  int id() const { return id_; }
-
  protected:
   // Every repaint asks the dialog to draw the control in full.
   void paintEvent(QPaintEvent* event) override;

@@ -94,8 +94,6 @@ void QtDialogHost::SetOuterSize(int width, int height) {
 
 void QtDialogHost::SetIcon(int icon_resource) { window_->setWindowIcon(WindowIcon(icon_resource)); }
 
-bool QtDialogHost::IsMinimized() const { return window_->isMinimized(); }
-
 CPoint QtDialogHost::CursorPosInClient() const {
   const QPoint point = window_->mapFromGlobal(QCursor::pos());
   return CPoint{point.x(), point.y()};
@@ -122,11 +120,6 @@ void QtDialogHost::SetText(int id, std::string_view text) {
 
 void QtDialogHost::Show(int id, int show_command) {
   if (QWidget* widget = control(id)) widget->setVisible(show_command != SW_HIDE);
-}
-
-bool QtDialogHost::IsVisible(int id) const {
-  const QWidget* widget = control(id);
-  return widget != nullptr && widget->isVisibleTo(window_);
 }
 
 void QtDialogHost::Move(int id, const CRect& client_pixels, bool repaint) {
@@ -176,13 +169,6 @@ void QtDialogHost::SetUpDownRange(int id, int lower, int upper) {
 
 void QtDialogHost::SetFocus(int id) {
   if (QWidget* widget = control(id)) widget->setFocus(Qt::OtherFocusReason);
-}
-
-int QtDialogHost::GetFocus() const {
-  for (auto it = controls_.cbegin(); it != controls_.cend(); ++it) {
-    if (it.value()->hasFocus()) return it.key();
-  }
-  return 0;
 }
 
 void QtDialogHost::SelectAllText(int id) {

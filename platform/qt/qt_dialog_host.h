@@ -24,13 +24,11 @@ class QtDialogHost : public DialogHost {
 
   void SetOuterSize(int width, int height) override;
   void SetIcon(int icon_resource) override;
-  bool IsMinimized() const override;
   CPoint CursorPosInClient() const override;
 
   std::string GetText(int id) const override;
   void SetText(int id, std::string_view text) override;
   void Show(int id, int show_command) override;
-  bool IsVisible(int id) const override;
   void Move(int id, const CRect& client_pixels, bool repaint) override;
   CRect ControlRect(int id) const override;
   int GetCheck(int id) const override;
@@ -40,7 +38,6 @@ class QtDialogHost : public DialogHost {
   void SetUpDownPos(int id, int position) override;
   void SetUpDownRange(int id, int lower, int upper) override;
   void SetFocus(int id) override;
-  int GetFocus() const override;
   void SelectAllText(int id) override;
   void Invalidate(int id) override;
   void SetCursor(int cursor_resource) override;
