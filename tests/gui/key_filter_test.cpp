@@ -99,6 +99,41 @@ TEST_P(KeyFilterTest, EscapeNeitherClosesNorSaves) {
 
 INSTANTIATE_TEST_SUITE_P(FocusTargets, KeyFilterTest, testing::ValuesIn(kFocusTargets), CaseName());
 
+using TabOrderTest = MainWindowTest;
+
+int FocusedControlId() {
+  const QWidget* focus = QApplication::focusWidget();
+  return focus != nullptr ? focus->objectName().toInt() : 0;
+}
+
+TEST_F(TabOrderTest, TabWalksTheLinkSlotsRowByRowAndSkipsEverythingElse) {
+  ASSERT_TRUE(Open());
+  std::vector<int> expected;
+  std::vector<int> visited;
+  for (int slot = 1; slot <= 13; ++slot) {
+    expected.push_back(ids::UrlEditId(slot));
+    expected.push_back(ids::NameEditId(slot));
+  }
+  expected.push_back(ids::UrlEditId(1));  // the generate button is hidden on this page
+
+  visited.push_back(FocusedControlId());
+  for (int press = 0; press < 26; ++press) {
+    Press(Qt::Key_Tab);
+    visited.push_back(FocusedControlId());
+  }
+  EXPECT_EQ(visited, expected);
+}
+
+TEST_F(TabOrderTest, OnTheDetailPageTabReachesTheGenerateButton) {
+  ASSERT_TRUE(Open());
+  ClickTab(1);
+  Control(ids::IDC_BACKCOLOR_BUTTON)->setFocus(Qt::MouseFocusReason);
+
+  Press(Qt::Key_Tab);
+
+  EXPECT_EQ(FocusedControlId(), ids::IDC_GENERATE);
+}
+
 struct HelpKeyCase {
   const char* name;
   Qt::KeyboardModifiers modifiers;
