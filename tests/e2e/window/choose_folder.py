@@ -32,9 +32,7 @@ def main():
         # The path field has the focus when the browser opens.
         server.type_text(browser, str(chosen))
         run.answer(browser, "Return")
-        server.hand_focus(run.main)
-        server.press(run.main, "Return")
-        run.answer(run.wait_for_box(), "y")
+        run.answer(run.confirm_after_dialog(), "y")
         run.answer(run.wait_for_box(), "Return")
         run.close()
 

@@ -15,6 +15,9 @@ from harness import START_TIMEOUT, STEP_TIMEOUT, end_group, wait_until
 MAIN_TITLE = "Orlenta"
 # Message boxes carry the executable's name.
 BOX_CAPTION = "orlenta"
+# A key the toolkit may drop while it takes in a focus handed over by hand.
+KEY_RETRIES = 3
+RETRY_WAIT = 3
 # Points in the window's pixel layout: the tab control spans 333 pixels from
 # (6, 5) with its two tabs side by side; the style-sheet check box starts at
 # (33, 130); the background-colour and folder buttons, 80 by 25, at (28, 48)
@@ -152,24 +155,40 @@ class OrlentaRun:
         return wait_until(what, lambda: self.settings_path.is_file()
                           and predicate(self.settings()))
 
-    def wait_for_new_window(self, what):
+    def wait_for_new_window(self, what, timeout=STEP_TIMEOUT):
         """The one top-level window besides the main window, once it is painted."""
         def new_window():
             others = [window for window in self.server.visible_top_levels()
                       if window.id != self.main.id]
             return others[0] if len(others) == 1 else None
 
-        window = wait_until(what, new_window)
+        window = wait_until(what, new_window, timeout=timeout)
         self.server.wait_for_stable_picture(window)
         return window
 
-    def wait_for_box(self):
+    def wait_for_box(self, timeout=STEP_TIMEOUT):
         """The next message box: a new top-level window with the program's caption."""
-        box = self.wait_for_new_window("message box")
+        box = self.wait_for_new_window("message box", timeout)
         caption = box.get_wm_name()
         if caption != BOX_CAPTION:
             raise AssertionError(f"message box caption {caption!r}, expected {BOX_CAPTION!r}")
         return box
+
+    def confirm_after_dialog(self):
+        """Enter in the main window right after a picker or browser has closed.
+
+        With no window manager, the focus is handed back by hand; the toolkit
+        may see a key before it has taken that focus in and drop it, so Enter
+        is pressed again until the confirmation box is there.
+        """
+        self.server.hand_focus(self.main)
+        for _ in range(KEY_RETRIES):
+            self.server.press(self.main, "Return")
+            try:
+                return self.wait_for_box(timeout=RETRY_WAIT)
+            except TimeoutError:
+                continue
+        return self.wait_for_box()
 
     def wait_for_dialog(self, title):
         """The next dialog, a picker or the folder browser, by its title."""

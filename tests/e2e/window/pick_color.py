@@ -37,9 +37,7 @@ def main():
         server.press(picker, "alt+h", "ctrl+a")
         server.type_text(picker, f"#{background}")
         run.answer(picker, "Return")
-        server.hand_focus(run.main)
-        server.press(run.main, "Return")
-        run.answer(run.wait_for_box(), "y")
+        run.answer(run.confirm_after_dialog(), "y")
         run.answer(run.wait_for_box(), "Return")
         run.close()
 

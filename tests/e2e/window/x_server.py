@@ -10,6 +10,7 @@ import signal
 import subprocess
 import time
 
+import Xlib.error
 from Xlib import X, display, protocol
 
 from harness import START_TIMEOUT, STEP_TIMEOUT, end_group, wait_until
@@ -74,9 +75,15 @@ class XServer:
     def visible_top_levels(self, name=None):
         """Mapped top-level windows, those with the given WM_NAME if one is given."""
         root = self.connection.screen().root
-        return [child for child in root.query_tree().children
-                if child.get_attributes().map_state == X.IsViewable
-                and (name is None or child.get_wm_name() == name)]
+        visible = []
+        for child in root.query_tree().children:
+            try:
+                if (child.get_attributes().map_state == X.IsViewable
+                        and (name is None or child.get_wm_name() == name)):
+                    visible.append(child)
+            except Xlib.error.BadWindow:
+                pass  # destroyed since the tree was read: a box closing, say
+        return visible
 
     def title(self, window):
         """The title the toolkit sets, UTF-8 in _NET_WM_NAME; WM_NAME holds only Latin-1."""
