@@ -150,34 +150,34 @@ LRESULT CDialog::SendMessage(const MSG& message) {
   return OnMessage(message);
 }
 
-bool CDialog::OnKey(const MSG& message) {
+template <class Handling>
+LRESULT CDialog::Handle(const MSG& message, LRESULT if_failed, Handling handling) {
   const MSG* outer = current_message_;
   current_message_ = &message;
-  bool consumed = false;
+  LRESULT result = if_failed;
   try {
-    consumed = PreTranslateMessage(message);
-    if (!consumed && message.key == VK_F1 && message.modifiers == 0) {
-      SendMessage(MSG{.message = WM_COMMAND, .control_id = static_cast<int>(ID_HELP)});
-      consumed = true;
-    }
-  } catch (const CFileException& error) {
-    ReportFileException(error);
-    consumed = true;
-  }
-  current_message_ = outer;
-  return consumed;
-}
-
-LRESULT CDialog::OnMessage(const MSG& message) {
-  const MSG* outer = current_message_;
-  current_message_ = &message;
-  LRESULT result = 0;
-  try {
-    if (!Dispatch(message, result)) result = DefaultFor(message);
+    result = handling();
   } catch (const CFileException& error) {
     // A file error that leaves a handler is reported; the window goes on.
     ReportFileException(error);
   }
   current_message_ = outer;
   return result;
+}
+
+bool CDialog::OnKey(const MSG& message) {
+  return Handle(message, 1, [&]() -> LRESULT {
+           if (PreTranslateMessage(message)) return 1;
+           if (message.key != VK_F1 || message.modifiers != 0) return 0;
+           SendMessage(MSG{.message = WM_COMMAND, .control_id = static_cast<int>(ID_HELP)});
+           return 1;
+         }) != 0;
+}
+
+LRESULT CDialog::OnMessage(const MSG& message) {
+  return Handle(message, 0, [&] {
+    LRESULT result = 0;
+    if (!Dispatch(message, result)) result = DefaultFor(message);
+    return result;
+  });
 }

@@ -74,6 +74,10 @@ class CDialog : private platform::DialogEvents {
   bool OnKey(const MSG& message) override;
   LRESULT OnMessage(const MSG& message) override;
   LRESULT DefaultFor(const MSG& message);
+  // Runs a handling of `message` as the message being handled; a file error
+  // leaving it is reported and gives `if_failed`.
+  template <class Handling>
+  LRESULT Handle(const MSG& message, LRESULT if_failed, Handling handling);
   bool Dispatch(const MSG& message, LRESULT& result);
 
   const platform::DialogTemplate& template_;

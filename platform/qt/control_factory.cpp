@@ -91,6 +91,21 @@ QWidget* CreateWidget(const ControlTemplate& control, DialogWindow& window, QWid
   return new QWidget(&window);
 }
 
+// Only tab stops take the focus from Tab; other inputs still take a click,
+// and frames, labels and drawn controls never take it.
+Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& control) {
+  switch (control.kind) {
+    case ControlKind::kLabel:
+    case ControlKind::kIcon:
+    case ControlKind::kGroupBox:
+    case ControlKind::kOwnerDrawButton:
+    case ControlKind::kUpDown:
+      return Qt::NoFocus;
+    default:
+      return Has(control, kTabStop) ? Qt::StrongFocus : Qt::ClickFocus;
+  }
+}
+
 }  // namespace
 
 QRect DialogBaseUnits::ToPixels(const DialogUnitRect& rect) const {
@@ -110,13 +125,7 @@ QWidget* CreateControl(const ControlTemplate& control, DialogWindow& window, QWi
   QWidget* widget = CreateWidget(control, window, previous);
   widget->setObjectName(QString::number(control.id));
   widget->setEnabled(!Has(control, kDisabled));
-  // Only tab stops take the focus from Tab; the others still take a click.
-  widget->setFocusPolicy(Has(control, kTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
-  if (control.kind == ControlKind::kLabel || control.kind == ControlKind::kIcon ||
-      control.kind == ControlKind::kGroupBox || control.kind == ControlKind::kOwnerDrawButton ||
-      control.kind == ControlKind::kUpDown) {
-    widget->setFocusPolicy(Qt::NoFocus);
-  }
+  widget->setFocusPolicy(FocusPolicyOf(control));
   return widget;
 }
 
