@@ -31,6 +31,14 @@ def wait_until(what, predicate, timeout=STEP_TIMEOUT, interval=0.05):
         time.sleep(interval)
 
 
+def describe_status(process):
+    """How an ended process ended, for a failure message."""
+    status = process.returncode
+    if status < 0:
+        return f"was ended by signal {-status} ({signal.strsignal(-status)})"
+    return f"exited with status {status}"
+
+
 def end_group(process, polite_signal=None):
     """Ends a process started in its own session, and everything it started.
 

@@ -1,5 +1,9 @@
 """One run of the real program in its own HOME, config and runtime folders,
 with its main window, its message boxes and its settings file.
+
+Every run checks how the program ends: with status 0 where a step waits for
+its exit (a close request, a signal), and not at all before the scenario is
+over where none does.
 """
 
 import configparser
@@ -10,7 +14,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from harness import START_TIMEOUT, STEP_TIMEOUT, end_group, wait_until
+from harness import START_TIMEOUT, STEP_TIMEOUT, describe_status, end_group, wait_until
 
 MAIN_TITLE = "Orlenta"
 # Message boxes carry the executable's name.
@@ -73,6 +77,7 @@ class OrlentaRun:
         self.program = Path(program)
         self.settings_text = settings_text
         self.process = None
+        self.exit_awaited = False
         self.main = None
 
     def __enter__(self):
@@ -96,12 +101,24 @@ class OrlentaRun:
         return self
 
     def __exit__(self, exc_type, *exc):
+        ended_unasked = exc_type is None and self._ended_unasked()
         if self.process is not None:
             end_group(self.process)
-        if exc_type is not None:
+        if exc_type is not None or ended_unasked:
             print(f"program's stderr:\n{self.stderr_text()}", file=sys.stderr)
         self.stderr_file.close()
         shutil.rmtree(self.root, ignore_errors=True)
+        if ended_unasked:
+            raise AssertionError(f"the program ended unasked: it {describe_status(self.process)}")
+
+    def _ended_unasked(self):
+        """Whether the program ended although no step waited for its exit.
+
+        A scenario that does not end the program leaves it running, so an exit
+        there is a crash or a quit nobody asked for.
+        """
+        return (self.process is not None and not self.exit_awaited
+                and self.process.poll() is not None)
 
     def env(self):
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin")}
@@ -114,13 +131,14 @@ class OrlentaRun:
         """Starts the program, once more after it has exited, and waits for its window."""
         if self.process is not None and self.process.poll() is None:
             raise RuntimeError("the program is still running")
+        self.exit_awaited = False
         self.process = subprocess.Popen([str(self.program)], env=self.env(),
                                         stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                         stderr=self.stderr_file, start_new_session=True)
 
         def main_window():
             if self.process.poll() is not None:
-                raise RuntimeError(f"the program ended with status {self.process.returncode} "
+                raise RuntimeError(f"the program {describe_status(self.process)} "
                                    f"before showing its window")
             found = self.server.visible_top_levels(MAIN_TITLE)
             return found[0] if found else None
@@ -138,14 +156,22 @@ class OrlentaRun:
         return text
 
     def wait_exit(self):
+        """Waits for the program to end, as asked by a close or a signal: with status 0."""
         try:
-            return self.process.wait(timeout=STEP_TIMEOUT)
+            self.process.wait(timeout=STEP_TIMEOUT)
         except subprocess.TimeoutExpired:
             raise TimeoutError(f"the program did not exit within {STEP_TIMEOUT} s") from None
+        self.exit_awaited = True
+        if self.process.returncode != 0:
+            raise AssertionError(f"the program {describe_status(self.process)}, expected status 0")
 
     def close(self):
         self.server.request_close(self.main)
-        return self.wait_exit()
+        self.wait_exit()
+
+    def terminate(self, signal_number):
+        self.process.send_signal(signal_number)
+        self.wait_exit()
 
     def settings(self):
         return read_settings(self.settings_path)

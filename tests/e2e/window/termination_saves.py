@@ -41,8 +41,7 @@ def main():
                 if run.settings_path.exists():
                     raise AssertionError(f"{case}: settings saved before the signal")
 
-                run.process.send_signal(signal_number)
-                run.wait_exit()
+                run.terminate(signal_number)
                 expected = saved_by_close(home_page, f"{run.desktop_folder}/",
                                           {SLOT: (URL, NAME)}, style_check=0)
                 check_saved(run.settings(), expected)
