@@ -2,6 +2,7 @@
 find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
+pkg_check_modules(WAYLAND_CLIENT REQUIRED IMPORTED_TARGET wayland-client)
 
 # The toolkit-neutral framework layer and the window on top of it.
 add_library(orlenta_window STATIC
@@ -43,7 +44,8 @@ target_link_libraries(orlenta_window PUBLIC orlenta_qt)
 
 # The application object is linked in as an object, so that it is always there.
 add_executable(orlenta app/page_builder_app.cpp platform/qt/qt_main.cpp)
-target_link_libraries(orlenta PRIVATE orlenta_qt PkgConfig::XCB orlenta_warnings)
+target_link_libraries(orlenta PRIVATE orlenta_qt PkgConfig::XCB PkgConfig::WAYLAND_CLIENT
+                      orlenta_warnings)
 set_target_properties(orlenta PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # The help page lives beside the program.

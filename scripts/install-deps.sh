@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   # build
   cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n
+  qt6-base-dev libgl-dev libxcb1-dev libwayland-dev qt6-translations-l10n
   # Japanese fonts for the window and the page
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation fontconfig
   # end-to-end and browser tests

@@ -1,5 +1,6 @@
 // The framework's entry point: starts the toolkit, then the application
 // object's InitInstance runs the program.
+#include <wayland-client.h>
 #include <xcb/xcb.h>
 
 #include <QApplication>
@@ -23,15 +24,27 @@ bool Set(const char* name) {
   return value != nullptr && value[0] != '\0';
 }
 
-// Asks the X server itself, so that a missing display is one clear line
-// rather than the toolkit's abort.
-bool DisplayReachable() {
-  if (Set("QT_QPA_PLATFORM") || Set("WAYLAND_DISPLAY")) return true;
+bool XServerReachable() {
   if (!Set("DISPLAY")) return false;
   xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
   const bool reachable = xcb_connection_has_error(connection) == 0;
   xcb_disconnect(connection);
   return reachable;
+}
+
+bool WaylandCompositorReachable() {
+  if (!Set("WAYLAND_DISPLAY")) return false;
+  wl_display* display = wl_display_connect(nullptr);
+  if (display == nullptr) return false;
+  wl_display_disconnect(display);
+  return true;
+}
+
+// Asks the servers themselves, so that a missing display is one clear line
+// rather than the toolkit's abort. The toolkit tries the Wayland compositor
+// first when WAYLAND_DISPLAY is set, then the X server.
+bool DisplayReachable() {
+  return Set("QT_QPA_PLATFORM") || WaylandCompositorReachable() || XServerReachable();
 }
 
 void LoadJapaneseTranslations(QApplication& application, QTranslator& translator) {
@@ -54,8 +67,10 @@ void KeepToolkitSettingsAway() {
 
 int main(int argc, char** argv) {
   if (!DisplayReachable()) {
-    std::fputs("orlenta: no display to open the window on (set DISPLAY to a running X server)\n",
-               stderr);
+    std::fputs(
+        "orlenta: no display to open the window on (set DISPLAY to a running X server or "
+        "WAYLAND_DISPLAY to a running Wayland compositor)\n",
+        stderr);
     return 1;
   }
   QApplication application(argc, argv);
