@@ -7,10 +7,12 @@ packages=(
   # build
   cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev libxcb1-dev libwayland-dev qt6-translations-l10n
+  # the window on a Wayland desktop, natively
+  qt6-wayland
   # Japanese fonts for the window and the page
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation fontconfig
   # end-to-end and browser tests
-  xvfb xauth xdotool x11-utils python3 python3-xlib imagemagick chromium
+  xvfb xauth xdotool x11-utils python3 python3-xlib imagemagick chromium weston
 )
 
 missing=()

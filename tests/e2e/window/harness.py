@@ -1,7 +1,8 @@
 """What every window test shares: bounded waits, ending processes, the outcome.
 
-The tests drive the real program on a private Xvfb (x_server.py), one run of
-it at a time in its own folders (orlenta_run.py). Everything they start is
+The tests drive the real program on a private Xvfb (x_server.py), or on a
+private headless Weston (wayland_compositor.py), one run of it at a time in
+its own folders (orlenta_run.py). Everything they start is
 ended by a context manager, so a failing check never leaves a process behind,
 and every wait has a limit, so no test can hang.
 """
@@ -17,6 +18,8 @@ import traceback
 START_TIMEOUT = 60
 STEP_TIMEOUT = 30
 CLEAN_UP_TIMEOUT = 10
+# The exit status of a skipped test: CTest's SKIP_RETURN_CODE.
+SKIP_STATUS = 77
 
 
 def wait_until(what, predicate, timeout=STEP_TIMEOUT, interval=0.05):
@@ -58,10 +61,17 @@ def end_group(process, polite_signal=None):
             pass
 
 
+class Skip(Exception):
+    """Raised when this machine lacks what a test needs; the message says what."""
+
+
 def run_test(main):
     """Runs a test's main function and turns its outcome into the exit status."""
     try:
         main()
+    except Skip as reason:
+        print(f"SKIP: {reason}")
+        sys.exit(SKIP_STATUS)
     except Exception:  # every failure is reported the same way
         traceback.print_exc()
         print("FAIL")

@@ -60,6 +60,23 @@ def white_runs(data, width, x):
     return runs
 
 
+def url_edits(data, width):
+    """The empty URL edits of the link page in a picture of the window: x of a
+    line down the URL column, and (top, bottom) of each edit on it, top first.
+
+    The edits sit at dialog-unit positions, so their pixels follow the font:
+    they are found as the white boxes on that line. Slots 2 to 13 must be
+    empty; slot 1 is among them only when it is empty too.
+    """
+    x = width // 4
+    runs = white_runs(data, width, x)
+    longest = max((bottom - top for top, bottom in runs), default=0)
+    edits = [(top, bottom) for top, bottom in runs if bottom - top >= longest - 1]
+    if len(edits) not in (SLOT_COUNT - 1, SLOT_COUNT):
+        raise AssertionError(f"found {len(edits)} empty URL edits, expected slots 2 to 13")
+    return x, edits
+
+
 def color_pixels(data, width, box, color):
     """The points (x, y) of colour (red, green, blue) in box (left, top, width, height).
 
@@ -72,10 +89,13 @@ def color_pixels(data, width, box, color):
 
 
 class OrlentaRun:
-    def __init__(self, server, program, settings_text=None):
+    def __init__(self, server, program, settings_text=None, extra_env=None):
+        """server is the display the program runs on, an X server or a Wayland
+        compositor; extra_env holds variables set besides the display's."""
         self.server = server
         self.program = Path(program)
         self.settings_text = settings_text
+        self.extra_env = extra_env or {}
         self.process = None
         self.exit_awaited = False
         self.main = None
@@ -123,12 +143,13 @@ class OrlentaRun:
     def env(self):
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin")}
         env.update(HOME=str(self.home), XDG_CONFIG_HOME=str(self.config),
-                   XDG_RUNTIME_DIR=str(self.root / "runtime"), DISPLAY=self.server.name,
-                   LANG="C.UTF-8")
+                   XDG_RUNTIME_DIR=str(self.root / "runtime"), LANG="C.UTF-8")
+        env.update(self.server.environment())
+        env.update(self.extra_env)
         return env
 
-    def start(self):
-        """Starts the program, once more after it has exited, and waits for its window."""
+    def launch(self):
+        """Starts the program, once more after it has exited."""
         if self.process is not None and self.process.poll() is None:
             raise RuntimeError("the program is still running")
         self.exit_awaited = False
@@ -136,10 +157,17 @@ class OrlentaRun:
                                         stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                         stderr=self.stderr_file, start_new_session=True)
 
+    def check_running(self, awaited):
+        """Fails at once when the program has ended before what a step awaits."""
+        if self.process.poll() is not None:
+            raise RuntimeError(f"the program {describe_status(self.process)} before {awaited}")
+
+    def start(self):
+        """Starts the program and waits for its window."""
+        self.launch()
+
         def main_window():
-            if self.process.poll() is not None:
-                raise RuntimeError(f"the program {describe_status(self.process)} "
-                                   f"before showing its window")
+            self.check_running("showing its window")
             found = self.server.visible_top_levels(MAIN_TITLE)
             return found[0] if found else None
 
@@ -229,20 +257,9 @@ class OrlentaRun:
                    lambda: box.id not in {w.id for w in self.server.visible_top_levels()})
 
     def url_edit_point(self, slot):
-        """A point inside the URL edit of a link slot on the link page.
-
-        The edits sit at dialog-unit positions, so their pixels follow the
-        font: they are found as the white boxes down a line through the URL
-        column, counted from the bottom, since slot 1 may hold text. Slots 2
-        to 13 must be empty.
-        """
-        data, width = self.server.pixels(self.main)
-        x = width // 4
-        runs = white_runs(data, width, x)
-        longest = max((bottom - top for top, bottom in runs), default=0)
-        edits = [(top, bottom) for top, bottom in runs if bottom - top >= longest - 1]
-        if len(edits) not in (SLOT_COUNT - 1, SLOT_COUNT):
-            raise AssertionError(f"found {len(edits)} empty URL edits, expected slots 2 to 13")
+        """A point inside the URL edit of a link slot on the link page, counted
+        from the bottom, since slot 1 may hold text; slots 2 to 13 must be empty."""
+        x, edits = url_edits(*self.server.pixels(self.main))
         top, bottom = edits[len(edits) - 1 - (SLOT_COUNT - slot)]
         return x, (top + bottom) // 2
 

@@ -66,6 +66,10 @@ class XServer:
             text += chunk
         return text.decode().strip()
 
+    def environment(self):
+        """What a program started on this display finds."""
+        return {"DISPLAY": self.name}
+
     def xdotool(self, *args):
         result = subprocess.run(["xdotool", *args], env={**os.environ, "DISPLAY": self.name},
                                 capture_output=True, text=True, timeout=STEP_TIMEOUT)
