@@ -13,6 +13,9 @@ TabControl::TabControl(QWidget* parent) : QWidget(parent), tab_bar_(new QTabBar(
   // and holds it for the whole control.
   tab_bar_->setFocusPolicy(Qt::ClickFocus);
   setFocusProxy(tab_bar_);
+  // The tab row takes the pointer; the page frame below it passes it to the
+  // window and shows the window's cursor.
+  tab_bar_->setCursor(Qt::ArrowCursor);
 }
 
 void TabControl::resizeEvent(QResizeEvent* /*event*/) {
