@@ -70,7 +70,8 @@ QWidget* CreateWidget(const ControlTemplate& control, DialogWindow& window, QWid
     }
     case ControlKind::kUpDown: {
       // Its buddy is the control just before it in the template.
-      auto* up_down = new UpDownControl(qobject_cast<QLineEdit*>(previous), &window);
+      auto* up_down = new UpDownControl(qobject_cast<QLineEdit*>(previous),
+                                        Has(control, kUpDownAlignRight), &window);
       const int id = control.id;
       QObject::connect(up_down, &UpDownControl::positionStepped, &window, [&window, id](int at) {
         window.post(
