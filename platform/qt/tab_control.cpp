@@ -2,10 +2,24 @@
 
 #include <QPainter>
 #include <QStyleOptionTabWidgetFrame>
+#include <QWheelEvent>
 
 namespace platform::qt {
+namespace {
 
-TabControl::TabControl(QWidget* parent) : QWidget(parent), tab_bar_(new QTabBar(this)) {
+// A tab row that leaves the mouse wheel alone: a page changes only by a
+// click or the arrow keys.
+class TabRow : public QTabBar {
+ public:
+  using QTabBar::QTabBar;
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+};
+
+}  // namespace
+
+TabControl::TabControl(QWidget* parent) : QWidget(parent), tab_bar_(new TabRow(this)) {
   tab_bar_->setDrawBase(false);
   tab_bar_->setExpanding(false);
   tab_bar_->setUsesScrollButtons(false);

@@ -11,6 +11,7 @@ import sys
 from Xlib.ext import xfixes
 
 from harness import run_test, wait_until
+from hover_screenshot import centre
 from orlenta_run import BESIDE_LABELS_POINT, HOME_PAGE_LABEL, OrlentaRun
 from x_server import XServer
 
@@ -53,11 +54,6 @@ def is_hand(cursor):
     return size == HAND_SIZE and hot_spot == HAND_HOT_SPOT
 
 
-def label_text_point(label):
-    left, top, width, height = label
-    return left + width // 2, top + height // 2
-
-
 def main():
     program = sys.argv[1]
     with XServer() as server, OrlentaRun(server, program) as run:
@@ -71,7 +67,7 @@ def main():
 
         for point, expected, what in [(GENERATE_BUTTON_POINT, arrow, "the generate button"),
                                       (FOLDER_EDIT_POINT, i_beam, "the output-folder edit")]:
-            hand = cursor.after_move(server, run.main, label_text_point(HOME_PAGE_LABEL),
+            hand = cursor.after_move(server, run.main, centre(HOME_PAGE_LABEL),
                                      "over the home-page text")
             if not is_hand(hand):
                 raise AssertionError(f"no hand over the home-page text: {hand[:2]}")
