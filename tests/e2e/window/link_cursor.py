@@ -8,8 +8,6 @@ usage: link_cursor.py <program>
 
 import sys
 
-from Xlib.ext import xfixes
-
 from harness import run_test, wait_until
 from hover_screenshot import centre
 from orlenta_run import BESIDE_LABELS_POINT, HOME_PAGE_LABEL, OrlentaRun
@@ -25,19 +23,20 @@ FOLDER_EDIT_POINT = (117 + 100, 191 + 10)
 
 
 class Cursor:
-    """The cursor the X server shows now: size, hot spot and picture."""
+    """The cursor the X server shows, read with XFIXES: size, hot spot, picture."""
 
     def __init__(self, server):
-        self.connection = server.connection
-        self.connection.xfixes_query_version()
+        self.server = server
+        server.connection.xfixes_query_version()
 
     def now(self):
-        image = self.connection.xfixes_get_cursor_image(self.connection.screen().root)
+        connection = self.server.connection
+        image = connection.xfixes_get_cursor_image(connection.screen().root)
         return (image.width, image.height), (image.xhot, image.yhot), tuple(image.cursor_image)
 
-    def after_move(self, server, window, point, what):
+    def after_move(self, window, point, what):
         """The cursor once the pointer is at point and the shape has settled."""
-        server.move_pointer(window, *point)
+        self.server.move_pointer(window, *point)
         previous = [None]
 
         def settled():
@@ -59,19 +58,19 @@ def main():
     with XServer() as server, OrlentaRun(server, program) as run:
         cursor = Cursor(server)
         run.start()
-        i_beam = cursor.after_move(server, run.main, run.url_edit_point(2), "over a link-slot edit")
+        i_beam = cursor.after_move(run.main, run.url_edit_point(2), "over a link-slot edit")
         run.show_detail_page()
-        arrow = cursor.after_move(server, run.main, BESIDE_LABELS_POINT, "beside the labels")
+        arrow = cursor.after_move(run.main, BESIDE_LABELS_POINT, "beside the labels")
         if is_hand(arrow) or arrow == i_beam:
             raise AssertionError("the pointer beside the labels is not the arrow")
 
         for point, expected, what in [(GENERATE_BUTTON_POINT, arrow, "the generate button"),
                                       (FOLDER_EDIT_POINT, i_beam, "the output-folder edit")]:
-            hand = cursor.after_move(server, run.main, centre(HOME_PAGE_LABEL),
+            hand = cursor.after_move(run.main, centre(HOME_PAGE_LABEL),
                                      "over the home-page text")
             if not is_hand(hand):
                 raise AssertionError(f"no hand over the home-page text: {hand[:2]}")
-            shown = cursor.after_move(server, run.main, point, f"over {what}")
+            shown = cursor.after_move(run.main, point, f"over {what}")
             if shown != expected:
                 raise AssertionError(f"moved from the text straight onto {what}, the pointer "
                                      f"is {'the hand' if is_hand(shown) else shown[:2]}, "
