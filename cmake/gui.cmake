@@ -33,6 +33,7 @@ add_library(orlenta_qt STATIC
   platform/qt/qt_message_box.cpp
   platform/qt/qt_pickers.cpp
   platform/qt/qt_shell_folders.cpp
+  platform/qt/qt_text.cpp
   platform/qt/tab_control.cpp
   platform/qt/termination_watcher.cpp
   platform/qt/up_down_control.cpp

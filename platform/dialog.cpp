@@ -70,9 +70,20 @@ bool CDialog::Create() {
     return false;
   }
   host_->CreateControls();
-  SendMessage(MSG{.message = WM_INITDIALOG});
+  if (SendMessage(MSG{.message = WM_INITDIALOG}) != 0) SetInitialFocus();
   host_->ShowCentred();
   return true;
+}
+
+// The first tab stop that can take the focus gets it; an edit gets it with
+// its whole text selected, so that typing replaces the text.
+void CDialog::SetInitialFocus() {
+  for (const platform::ControlTemplate& control : template_.controls) {
+    if ((control.styles & platform::kTabStop) == 0 || !host_->CanTakeFocus(control.id)) continue;
+    host_->SetFocus(control.id);
+    if (control.kind == platform::ControlKind::kEdit) host_->SelectAllText(control.id);
+    return;
+  }
 }
 
 int CDialog::DoModal() {

@@ -74,6 +74,8 @@ class CDialog : private platform::DialogEvents {
   bool OnKey(const MSG& message) override;
   LRESULT OnMessage(const MSG& message) override;
   LRESULT DefaultFor(const MSG& message);
+  // What the dialog manager does when initialisation leaves the focus to it.
+  void SetInitialFocus();
   // Runs a handling of `message` as the message being handled; a file error
   // leaving it is reported and gives `if_failed`.
   template <class Handling>

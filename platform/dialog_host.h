@@ -49,6 +49,9 @@ class DialogHost {
   virtual int GetCurSel(int id) const = 0;
   virtual void SetUpDownPos(int id, int position) = 0;
   virtual void SetUpDownRange(int id, int lower, int upper) = 0;
+  // Whether the control is enabled and would show with the window: not hidden
+  // by the program, though the window itself may not be shown yet.
+  virtual bool CanTakeFocus(int id) const = 0;
   virtual void SetFocus(int id) = 0;
   virtual void SelectAllText(int id) = 0;
   virtual void Invalidate(int id) = 0;

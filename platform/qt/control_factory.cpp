@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/owner_draw_control.h"
@@ -69,7 +70,8 @@ QWidget* CreateWidget(const ControlTemplate& control, DialogWindow& window, QWid
     }
     case ControlKind::kUpDown: {
       // Its buddy is the control just before it in the template.
-      auto* up_down = new UpDownControl(qobject_cast<QLineEdit*>(previous), &window);
+      auto* up_down = new UpDownControl(qobject_cast<QLineEdit*>(previous),
+                                        Has(control, kUpDownAlignRight), &window);
       const int id = control.id;
       QObject::connect(up_down, &UpDownControl::positionStepped, &window, [&window, id](int at) {
         window.post(
@@ -106,6 +108,23 @@ Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& control) {
   }
 }
 
+// Controls that take the pointer show a cursor of their own, as the window
+// system's control classes do, never the window's: the dialog sets that one
+// over its link labels. Read-only edits keep the I-beam too.
+std::optional<Qt::CursorShape> OwnCursorOf(const ControlTemplate& control) {
+  switch (control.kind) {
+    case ControlKind::kEdit:
+      return Qt::IBeamCursor;
+    case ControlKind::kUpDown:
+    case ControlKind::kCheckBox:
+    case ControlKind::kPushButton:
+    case ControlKind::kDefaultPushButton:
+      return Qt::ArrowCursor;
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
 
 QRect DialogBaseUnits::ToPixels(const DialogUnitRect& rect) const {
@@ -126,6 +145,8 @@ QWidget* CreateControl(const ControlTemplate& control, DialogWindow& window, QWi
   widget->setObjectName(QString::number(control.id));
   widget->setEnabled(!Has(control, kDisabled));
   widget->setFocusPolicy(FocusPolicyOf(control));
+  if (const std::optional<Qt::CursorShape> cursor = OwnCursorOf(control))
+    widget->setCursor(*cursor);
   return widget;
 }
 

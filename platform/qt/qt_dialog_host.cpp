@@ -167,6 +167,11 @@ void QtDialogHost::SetUpDownRange(int id, int lower, int upper) {
   if (auto* up_down = controlAs<UpDownControl>(id)) up_down->setRange(lower, upper);
 }
 
+bool QtDialogHost::CanTakeFocus(int id) const {
+  const QWidget* widget = control(id);
+  return widget != nullptr && widget->isEnabled() && widget->isVisibleTo(window_);
+}
+
 void QtDialogHost::SetFocus(int id) {
   if (QWidget* widget = control(id)) widget->setFocus(Qt::OtherFocusReason);
 }

@@ -37,6 +37,7 @@ class QtDialogHost : public DialogHost {
   int GetCurSel(int id) const override;
   void SetUpDownPos(int id, int position) override;
   void SetUpDownRange(int id, int lower, int upper) override;
+  bool CanTakeFocus(int id) const override;
   void SetFocus(int id) override;
   void SelectAllText(int id) override;
   void Invalidate(int id) override;

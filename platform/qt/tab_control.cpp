@@ -2,10 +2,24 @@
 
 #include <QPainter>
 #include <QStyleOptionTabWidgetFrame>
+#include <QWheelEvent>
 
 namespace platform::qt {
+namespace {
 
-TabControl::TabControl(QWidget* parent) : QWidget(parent), tab_bar_(new QTabBar(this)) {
+// A tab row that leaves the mouse wheel alone: a page changes only by a
+// click or the arrow keys.
+class TabRow : public QTabBar {
+ public:
+  using QTabBar::QTabBar;
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+};
+
+}  // namespace
+
+TabControl::TabControl(QWidget* parent) : QWidget(parent), tab_bar_(new TabRow(this)) {
   tab_bar_->setDrawBase(false);
   tab_bar_->setExpanding(false);
   tab_bar_->setUsesScrollButtons(false);
@@ -13,6 +27,9 @@ TabControl::TabControl(QWidget* parent) : QWidget(parent), tab_bar_(new QTabBar(
   // and holds it for the whole control.
   tab_bar_->setFocusPolicy(Qt::ClickFocus);
   setFocusProxy(tab_bar_);
+  // The tab row takes the pointer; the page frame below it passes it to the
+  // window and shows the window's cursor.
+  tab_bar_->setCursor(Qt::ArrowCursor);
 }
 
 void TabControl::resizeEvent(QResizeEvent* /*event*/) {

@@ -11,16 +11,18 @@ namespace {
 constexpr int kWidth = 16;
 }
 
-UpDownControl::UpDownControl(QLineEdit* buddy, QWidget* parent) : QWidget(parent), buddy_(buddy) {
+UpDownControl::UpDownControl(QLineEdit* buddy, bool aligned_right, QWidget* parent)
+    : QWidget(parent), buddy_(buddy), aligned_right_(aligned_right) {
   buddy_->installEventFilter(this);
   setFocusPolicy(Qt::NoFocus);
 }
 
 void UpDownControl::attachToBuddy() {
-  const QRect edit = buddy_->geometry();
-  setGeometry(edit.right() + 1 - kWidth, edit.top(), kWidth, edit.height());
-  buddy_->setTextMargins(0, 0, kWidth, 0);
-  raise();
+  if (!aligned_right_) return;
+  QRect edit = buddy_->geometry();
+  edit.setWidth(edit.width() - kWidth);
+  buddy_->setGeometry(edit);
+  setGeometry(edit.right() + 1, edit.top(), kWidth, edit.height());
 }
 
 void UpDownControl::setPosition(int position) {

@@ -5,20 +5,21 @@
 
 namespace platform::qt {
 
-// An up-down control with its buddy edit: it sits inside the buddy's right
-// edge, steps its position by one within its range without wrapping, and
-// writes the position into the buddy as a decimal number.
+// An up-down control with its buddy edit: it steps its position by one within
+// its range without wrapping and writes the position into the buddy as a
+// decimal number. Aligned right, it takes the right end of the buddy's box and
+// the buddy narrows to make room; otherwise it keeps its own place.
 class UpDownControl : public QWidget {
   Q_OBJECT
 
  public:
-  UpDownControl(QLineEdit* buddy, QWidget* parent);
+  UpDownControl(QLineEdit* buddy, bool aligned_right, QWidget* parent);
 
   int position() const { return position_; }
   void setPosition(int position);
   void setRange(int lower, int upper);
   void step(int delta);
-  // Keeps the control against the buddy's right edge.
+  // Places the control and its buddy once both have their template places.
   void attachToBuddy();
 
  signals:
@@ -31,6 +32,7 @@ class UpDownControl : public QWidget {
 
  private:
   QLineEdit* buddy_;
+  bool aligned_right_;
   int position_ = 0;
   int lower_ = 0;
   int upper_ = 100;

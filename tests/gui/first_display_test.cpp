@@ -1,4 +1,10 @@
 #include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <string>
+
+#include "build_config.h"
+#include "gui/case_name.h"
 
 #include "gui/main_window_fixture.h"
 #include "gui/window_pages.h"
@@ -20,6 +26,35 @@ TEST_F(FirstDisplayTest, ShowsTheLinkPageWithTheFirstUrlFocused) {
   for (const int id : DetailPageIds()) EXPECT_FALSE(Control(id)->isVisible()) << id;
   EXPECT_EQ(QApplication::focusWidget(), Control(ids::UrlEditId(1)));
 }
+
+// What the first URL edit holds at start, and what the user then types.
+struct FocusedText {
+  const char* name;
+  std::string settings;
+  std::string stored_url;
+};
+
+class InitialFocusTest : public MainWindowTest, public testing::WithParamInterface<FocusedText> {};
+
+TEST_P(InitialFocusTest, FocusedEditHasItsWholeTextSelectedSoTypingReplacesIt) {
+  WriteSettings(GetParam().settings);
+  ASSERT_TRUE(Open());
+  auto* edit = ControlAs<QLineEdit>(ids::UrlEditId(1));
+  ASSERT_EQ(QApplication::focusWidget(), edit);
+  ASSERT_EQ(edit->text().toStdString(), GetParam().stored_url);
+
+  EXPECT_EQ(edit->selectedText().toStdString(), GetParam().stored_url);
+  QTest::keyClicks(edit, "typed");
+  EXPECT_EQ(edit->text().toStdString(), "typed");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, InitialFocusTest,
+    testing::Values(FocusedText{"FirstRun", "", orlenta::build::kHomePageUrl},
+                    FocusedText{"StoredUrl",
+                                "[KOBARRA ORLENTA-ADDRESS]\r\nURL-1=https://stored.example/\r\n",
+                                "https://stored.example/"}),
+    CaseName());
 
 TEST_F(FirstDisplayTest, WindowKeepsItsSize) {
   ASSERT_TRUE(Open());

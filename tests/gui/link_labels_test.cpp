@@ -257,6 +257,44 @@ TEST_P(CursorTest, IsTheHandOnlyOverALabelText) {
 
 INSTANTIATE_TEST_SUITE_P(Paths, CursorTest, testing::ValuesIn(kCursorCases), CaseName());
 
+// A control of the detail page that takes the pointer itself, and the cursor
+// it shows.
+struct OwnCursor {
+  const char* name;
+  int id;  // the tab control stands for its tab row
+  Qt::CursorShape shape;
+};
+
+const OwnCursor kOwnCursors[] = {
+    {"GenerateButton", ids::IDC_GENERATE, Qt::ArrowCursor},
+    {"FontButton", ids::IDC_FONT_BUTTON, Qt::ArrowCursor},
+    {"ColourButton", ids::IDC_HOVER_BUTTON, Qt::ArrowCursor},
+    {"StyleSheetCheckBox", ids::IDC_STYLE_CHECK, Qt::ArrowCursor},
+    {"SizeSpinner", ids::IDC_SIZE_SPIN, Qt::ArrowCursor},
+    {"TabRow", ids::IDC_TAB, Qt::ArrowCursor},
+    {"OutputFolderEdit", ids::IDC_FOLDER_EDIT, Qt::IBeamCursor},
+    {"ColourCodeEdit", ids::IDC_HOVER_CODE, Qt::IBeamCursor},
+};
+
+class OwnCursorTest : public LinkLabelsTest, public testing::WithParamInterface<OwnCursor> {};
+
+TEST_P(OwnCursorTest, ShowsOverTheControlReachedStraightFromALabelText) {
+  ASSERT_NO_FATAL_FAILURE(OpenOnTheDetailPage());
+  QWidget* control = GetParam().id == ids::IDC_TAB ? TabBar() : Control(GetParam().id);
+  const QPoint on_control =
+      control->mapTo(window(), GetParam().id == ids::IDC_TAB ? TabBar()->tabRect(0).center()
+                                                             : control->rect().center());
+  ASSERT_EQ(window()->childAt(on_control), control);
+  PointerTo(Spot::kHomeText);
+  ASSERT_EQ(window()->cursor().shape(), Qt::BitmapCursor);
+
+  PointerTo(on_control);
+
+  EXPECT_EQ(control->cursor().shape(), GetParam().shape);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, OwnCursorTest, testing::ValuesIn(kOwnCursors), CaseName());
+
 // Where a click lands and what it opens.
 struct ClickCase {
   const char* name;

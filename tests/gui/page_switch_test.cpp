@@ -1,9 +1,12 @@
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
+#include <QWheelEvent>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "gui/case_name.h"
 #include "gui/main_window_fixture.h"
 #include "gui/settings_file.h"
 #include "gui/window_pages.h"
@@ -77,6 +80,43 @@ TEST_F(PageSwitchTest, FontButtonFollowsTheFileAtEverySwitch) {
   EXPECT_EQ(ControlAs<QAbstractButton>(ids::IDC_FONT_BUTTON)->text().toStdString(),
             "Noto Serif CJK JP");
 }
+
+// A turn of the mouse wheel over the tab row, on the page it starts from.
+struct WheelTurn {
+  const char* name;
+  int tab;
+  int angle;  // eighths of a degree: 120 is one notch away from the user
+};
+
+class WheelTest : public PageSwitchTest, public testing::WithParamInterface<WheelTurn> {};
+
+TEST_P(WheelTest, OverTheTabRowSwitchesNoPage) {
+  ASSERT_TRUE(Open());
+  if (GetParam().tab != 0) ClickTab(GetParam().tab);
+  const std::string stored = SettingsText();
+  const QPoint on_tabs = TabBar()->tabRect(GetParam().tab).center();
+
+  for (int notch = 0; notch < 3; ++notch) {
+    QWheelEvent turn(on_tabs, TabBar()->mapToGlobal(on_tabs), QPoint(), QPoint(0, GetParam().angle),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(TabBar(), &turn);
+  }
+
+  EXPECT_EQ(TabBar()->currentIndex(), GetParam().tab);
+  EXPECT_EQ(SettingsText(), stored);
+  if (GetParam().tab == 0) {
+    ExpectShown(LinkPageIds(), DetailPageIds());
+  } else {
+    ExpectShown(DetailPageIds(), LinkPageIds());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, WheelTest,
+                         testing::Values(WheelTurn{"TowardsTheUserOnTheLinkPage", 0, -120},
+                                         WheelTurn{"AwayOnTheLinkPage", 0, 120},
+                                         WheelTurn{"AwayOnTheDetailPage", 1, 120},
+                                         WheelTurn{"TowardsTheUserOnTheDetailPage", 1, -120}),
+                         CaseName());
 
 }  // namespace
 }  // namespace gui_test

@@ -14,6 +14,8 @@
 #include "gui/settings_file.h"
 #include "gui/window_pages.h"
 #include "platform/common_dialogs.h"
+#include "platform/qt/control_factory.h"
+#include "res/dialog_102.h"
 #include "res/resource_ids.h"
 
 namespace gui_test {
@@ -299,6 +301,25 @@ TEST_P(SpinTest, StepsWithinOneToSevenAndTheSizeIsSavedOnLeaving) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, SpinTest, testing::ValuesIn(kSpinCases), CaseName());
+
+TEST_F(StyleCommandsTest, SpinnerTakesTheRightEndOfTheSizeEditsBoxAndTheEditNarrows) {
+  ASSERT_TRUE(Open());
+  ClickTab(1);
+  QRect template_box;
+  for (const platform::ControlTemplate& control : orlenta::res::Dialog102().controls) {
+    if (control.id == ids::IDC_SIZE_EDIT) {
+      template_box = platform::qt::BaseUnitsOf(window()->font()).ToPixels(control.rect);
+    }
+  }
+  const QRect edit = Control(ids::IDC_SIZE_EDIT)->geometry();
+  const QRect spinner = Control(ids::IDC_SIZE_SPIN)->geometry();
+
+  EXPECT_FALSE(edit.intersects(spinner)) << "the spinner covers the edit";
+  EXPECT_EQ(edit.united(spinner), template_box);
+  EXPECT_EQ(spinner.left(), edit.right() + 1);
+  EXPECT_EQ(spinner.height(), edit.height());
+  EXPECT_GT(edit.width(), spinner.width()) << "no room left for the size";
+}
 
 // Something that refreshes the size edit from the record.
 struct Refresh {
