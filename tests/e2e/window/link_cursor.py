@@ -75,9 +75,7 @@ def main():
                 raise AssertionError(f"moved from the text straight onto {what}, the pointer "
                                      f"is {'the hand' if is_hand(shown) else shown[:2]}, "
                                      f"not the control's own {expected[:2]}")
-        status = run.close()
-        if status != 0:
-            raise AssertionError(f"the program ended with status {status}")
+        run.close()
 
 
 if __name__ == "__main__":

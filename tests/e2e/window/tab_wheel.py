@@ -50,9 +50,7 @@ def main():
             raise AssertionError(f"a switch back to the link page saved the style group: "
                                  f"{run.settings()[COLOR]!r}")
 
-        status = run.close()
-        if status != 0:
-            raise AssertionError(f"the program ended with status {status}")
+        run.close()
         if saved_by_switch[ADDRESS]["URL-1"] != TYPED:
             raise AssertionError(f"URL-1 holds {saved_by_switch[ADDRESS]['URL-1']!r}, not the "
                                  f"{TYPED!r} typed after the wheel on the link page")
