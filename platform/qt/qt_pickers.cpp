@@ -1,5 +1,4 @@
 // The colour and font pickers, the folder browser and the shell's "open".
-#include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -22,11 +21,11 @@ COLORREF ColorRefOf(const QColor& color) {
 
 }  // namespace
 
-std::optional<COLORREF> QtUiServices::ChooseColor(COLORREF initial,
+std::optional<COLORREF> QtUiServices::ChooseColor(DialogHost* owner, COLORREF initial,
                                                   std::array<COLORREF, 16>& custom_colors) {
   // The toolkit's own custom colours stand in for ours during the pick only.
   for (int i = 0; i < 16; ++i) QColorDialog::setCustomColor(i, RgbOf(custom_colors[i]));
-  QColorDialog picker(QColorOf(initial), QApplication::activeWindow());
+  QColorDialog picker(QColorOf(initial), WindowOf(owner));
   picker.setOption(QColorDialog::DontUseNativeDialog);
   const bool picked = picker.exec() == QDialog::Accepted;
   for (int i = 0; i < 16; ++i) custom_colors[i] = ColorRefOf(QColorDialog::customColor(i));
@@ -34,9 +33,10 @@ std::optional<COLORREF> QtUiServices::ChooseColor(COLORREF initial,
   return ColorRefOf(picker.selectedColor());
 }
 
-bool QtUiServices::ChooseFont(LOGFONT& font, int /*size_min*/, int /*size_max*/) {
+bool QtUiServices::ChooseFont(DialogHost* owner, LOGFONT& font, int /*size_min*/,
+                              int /*size_max*/) {
   QFont initial = QFontOf(font);
-  QFontDialog picker(initial, QApplication::activeWindow());
+  QFontDialog picker(initial, WindowOf(owner));
   picker.setOption(QFontDialog::DontUseNativeDialog);
   if (picker.exec() != QDialog::Accepted) return false;
   const QFont chosen = picker.selectedFont();
@@ -47,8 +47,8 @@ bool QtUiServices::ChooseFont(LOGFONT& font, int /*size_min*/, int /*size_max*/)
   return true;
 }
 
-std::string QtUiServices::BrowseForFolder(std::string_view title) {
-  QFileDialog browser(nullptr, ToQString(title), QStringLiteral("/"));
+std::string QtUiServices::BrowseForFolder(DialogHost* owner, std::string_view title) {
+  QFileDialog browser(WindowOf(owner), ToQString(title), QStringLiteral("/"));
   browser.setFileMode(QFileDialog::Directory);
   browser.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
   if (browser.exec() != QDialog::Accepted || browser.selectedFiles().isEmpty()) return {};

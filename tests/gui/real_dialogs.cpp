@@ -1,0 +1,36 @@
+#include "gui/real_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+
+namespace gui_test {
+namespace {
+constexpr int kPollMilliseconds = 10;
+}
+
+RealDialogs::RealDialogs() : previous_(platform::InstallUiServices(&services_)) {
+  QObject::connect(&poll_, &QTimer::timeout, [this] { HandleNewModal(); });
+  poll_.start(kPollMilliseconds);
+}
+
+RealDialogs::~RealDialogs() { platform::InstallUiServices(previous_); }
+
+void RealDialogs::HandleNewModal() {
+  QWidget* modal = QApplication::activeModalWidget();
+  // A closed window leaves the pointer empty, so that the next one counts as
+  // new even where it is built in the same place.
+  if (modal == nullptr || modal == handled_ || !modal->isVisible()) return;
+  handled_ = modal;
+  if (handlers_.empty()) {
+    ADD_FAILURE() << "unexpected modal window " << modal->windowTitle().toStdString();
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+    return;
+  }
+  const Handler handler = std::move(handlers_.front());
+  handlers_.pop_front();
+  handler(*modal);
+}
+
+}  // namespace gui_test
