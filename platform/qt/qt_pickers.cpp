@@ -35,12 +35,16 @@ std::optional<COLORREF> QtUiServices::ChooseColor(DialogHost* owner, COLORREF in
 
 bool QtUiServices::ChooseFont(DialogHost* owner, LOGFONT& font, int /*size_min*/,
                               int /*size_max*/) {
-  QFont initial = QFontOf(font);
-  QFontDialog picker(initial, WindowOf(owner));
+  // The picker lists installed families only: it starts on the one that
+  // stands in for the face, "IPAMincho" for "ＭＳ 明朝".
+  const QFont stand_in = QFontOf(font);
+  QFontDialog picker(stand_in, WindowOf(owner));
   picker.setOption(QFontDialog::DontUseNativeDialog);
   if (picker.exec() != QDialog::Accepted) return false;
   const QFont chosen = picker.selectedFont();
-  font.lfFaceName = ToBytes(chosen.family());
+  // Confirming the stand-in is no choice of another face: the stored name,
+  // which the page hands to the browser, stays.
+  if (chosen.family() != stand_in.family()) font.lfFaceName = ToBytes(chosen.family());
   font.lfHeight = chosen.pixelSize() > 0 ? chosen.pixelSize() : chosen.pointSize();
   font.lfWeight = chosen.weight();
   font.lfItalic = chosen.italic();

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QDialog>
 #include <QMessageBox>
-#include <string>
 
 #include "gui/case_name.h"
 #include "gui/main_window_fixture.h"
@@ -22,9 +20,7 @@ class ModalOwnerTest : public MainWindowTest {
   RealDialogs::Handler OwnedThen(QMessageBox::StandardButton answer) {
     return [this, answer](QWidget& modal) {
       ExpectOwned(modal);
-      auto* box = qobject_cast<QMessageBox*>(&modal);
-      ASSERT_NE(box, nullptr) << modal.windowTitle().toStdString() << " is no message box";
-      box->button(answer)->click();
+      AnswerBox(answer)(modal);
     };
   }
   RealDialogs::Handler OwnedThenCancelled() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+
 #include <QApplication>
 #include <QDialog>
 
@@ -31,6 +33,15 @@ void RealDialogs::HandleNewModal() {
   const Handler handler = std::move(handlers_.front());
   handlers_.pop_front();
   handler(*modal);
+}
+
+RealDialogs::Handler AnswerBox(QMessageBox::StandardButton button) {
+  return [button](QWidget& modal) {
+    auto* box = qobject_cast<QMessageBox*>(&modal);
+    ASSERT_NE(box, nullptr) << modal.windowTitle().toStdString() << " is no message box";
+    ASSERT_NE(box->button(button), nullptr) << "no such button";
+    box->button(button)->click();
+  };
 }
 
 }  // namespace gui_test

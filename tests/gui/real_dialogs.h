@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -35,5 +36,8 @@ class RealDialogs {
   QPointer<QWidget> handled_;
   QTimer poll_;
 };
+
+// Answers a message box with one of its buttons.
+RealDialogs::Handler AnswerBox(QMessageBox::StandardButton button);
 
 }  // namespace gui_test
