@@ -1,8 +1,10 @@
 // The colour and font pickers, the folder browser and the shell's "open".
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGroupBox>
 #include <QUrl>
 
 #include "platform/qt/qt_dc.h"
@@ -17,6 +19,14 @@ QRgb RgbOf(COLORREF color) { return QColorOf(color).rgb(); }
 COLORREF ColorRefOf(const QColor& color) {
   return RGB(static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
              static_cast<std::uint8_t>(color.blue()));
+}
+
+// Strike-out and underline would be dropped with everything but the face; the
+// system's picker offers no effects unless asked to.
+void HideEffects(QFontDialog& picker) {
+  for (QGroupBox* group : picker.findChildren<QGroupBox*>()) {
+    if (!group->findChildren<QCheckBox*>().isEmpty()) group->hide();
+  }
 }
 
 }  // namespace
@@ -40,6 +50,7 @@ bool QtUiServices::ChooseFont(DialogHost* owner, LOGFONT& font, int /*size_min*/
   const QFont stand_in = QFontOf(font);
   QFontDialog picker(stand_in, WindowOf(owner));
   picker.setOption(QFontDialog::DontUseNativeDialog);
+  HideEffects(picker);
   if (picker.exec() != QDialog::Accepted) return false;
   const QFont chosen = picker.selectedFont();
   // Confirming the stand-in is no choice of another face: the stored name,

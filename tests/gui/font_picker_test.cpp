@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <string>
@@ -103,6 +104,18 @@ TEST_F(FontPickerTest, AnotherFamilyChosenIsStored) {
   });
 
   ExpectFaceEverywhere("IPAGothic");
+}
+
+TEST_F(FontPickerTest, OffersNoEffects) {
+  ASSERT_NO_FATAL_FAILURE(OpenOnTheDetailPage(""));
+
+  Pick([](QFontDialog& picker) {
+    // Strike-out and underline are its only check boxes.
+    for (const QCheckBox* effect : picker.findChildren<QCheckBox*>()) {
+      EXPECT_FALSE(effect->isVisible()) << effect->text().toStdString() << " is offered";
+    }
+    picker.reject();
+  });
 }
 
 }  // namespace
