@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QUrl>
@@ -10,6 +11,7 @@
 #include "platform/qt/qt_dc.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_ui_services.h"
+#include "platform/shell_folders.h"
 
 namespace platform::qt {
 namespace {
@@ -27,6 +29,13 @@ void HideEffects(QFontDialog& picker) {
   for (QGroupBox* group : picker.findChildren<QGroupBox*>()) {
     if (!group->findChildren<QCheckBox*>().isEmpty()) group->hide();
   }
+}
+
+// Where the browser opens: the top of the user's namespace, which on Linux is
+// the desktop folder, or the home folder when there is none.
+QString NamespaceTop() {
+  const QString desktop = ToQString(DesktopFolder());
+  return QFileInfo(desktop).isDir() ? desktop : ToQString(HomeFolder());
 }
 
 }  // namespace
@@ -63,9 +72,11 @@ bool QtUiServices::ChooseFont(DialogHost* owner, LOGFONT& font, int /*size_min*/
 }
 
 std::string QtUiServices::BrowseForFolder(DialogHost* owner, std::string_view title) {
-  QFileDialog browser(WindowOf(owner), ToQString(title), QStringLiteral("/"));
+  QFileDialog browser(WindowOf(owner), ToQString(title), NamespaceTop());
   browser.setFileMode(QFileDialog::Directory);
   browser.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+  // Modal, unlike the system's ownerless browser: with the main window live
+  // under it, a second browser or a generation could start from there.
   if (browser.exec() != QDialog::Accepted || browser.selectedFiles().isEmpty()) return {};
   return ToBytes(browser.selectedFiles().front());
 }
