@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-
 #include <QApplication>
 #include <QDialog>
 
@@ -27,12 +26,15 @@ void RealDialogs::HandleNewModal() {
   handled_ = modal;
   if (handlers_.empty()) {
     ADD_FAILURE() << "unexpected modal window " << modal->windowTitle().toStdString();
-    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-    return;
+  } else {
+    const Handler handler = std::move(handlers_.front());
+    handlers_.pop_front();
+    handler(*modal);
   }
-  const Handler handler = std::move(handlers_.front());
-  handlers_.pop_front();
-  handler(*modal);
+  // A handler that failed before closing it must not leave the test waiting.
+  if (handled_ != nullptr && handled_->isVisible()) {
+    if (auto* dialog = qobject_cast<QDialog*>(handled_.data())) dialog->reject();
+  }
 }
 
 RealDialogs::Handler AnswerBox(QMessageBox::StandardButton button) {

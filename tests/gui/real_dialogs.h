@@ -13,8 +13,8 @@ namespace gui_test {
 
 // The backend's real boxes, pickers and browser in place of the script, while
 // installed. Each modal window that opens is handed, once shown, to the next
-// handler, which inspects it and closes it; one nobody expected is rejected
-// and fails the running test.
+// handler, which inspects it and closes it; one nobody expected fails the
+// running test and is cancelled.
 class RealDialogs {
  public:
   using Handler = std::function<void(QWidget& modal)>;
