@@ -15,7 +15,8 @@ std::array<COLORREF, 16>& CColorDialog::CustomColors() {
 }
 
 int CColorDialog::DoModal() {
-  const std::optional<COLORREF> picked = platform::Ui().ChooseColor(initial_, CustomColors());
+  const std::optional<COLORREF> picked =
+      platform::Ui().ChooseColor(platform::ModalOwner(), initial_, CustomColors());
   if (!picked) return IDCANCEL;
   result_ = *picked & 0x00FFFFFF;
   return IDOK;
@@ -29,14 +30,14 @@ CFontDialog::CFontDialog(LOGFONT* initial, UINT flags, void* /*printer_dc*/, CDi
 int CFontDialog::DoModal() {
   if (m_cf.lpLogFont == nullptr) return IDCANCEL;
   const bool limit = (m_cf.Flags & CF_LIMITSIZE) != 0;
-  return platform::Ui().ChooseFont(*m_cf.lpLogFont, limit ? m_cf.nSizeMin : 0,
-                                   limit ? m_cf.nSizeMax : 0)
+  return platform::Ui().ChooseFont(platform::ModalOwner(), *m_cf.lpLogFont,
+                                   limit ? m_cf.nSizeMin : 0, limit ? m_cf.nSizeMax : 0)
              ? IDOK
              : IDCANCEL;
 }
 
 std::string BrowseForFolderPath(std::string_view title) {
-  return platform::Ui().BrowseForFolder(title);
+  return platform::Ui().BrowseForFolder(platform::ModalOwner(), title);
 }
 
 void ShellOpen(std::string_view target) { platform::Ui().ShellOpen(target); }

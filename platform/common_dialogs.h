@@ -13,6 +13,9 @@ class CDialog;
 inline constexpr UINT CF_SCREENFONTS = 0x0001;
 inline constexpr UINT CF_LIMITSIZE = 0x2000;
 
+// The pickers and the browser are owned by the main window, as the boxes are,
+// whatever parent is named: the program names none.
+
 // The system colour picker. Every picker of the process shows and edits one
 // set of 16 custom colours, white at start and never saved.
 class CColorDialog {
@@ -48,8 +51,8 @@ class CFontDialog {
   ChooseFont m_cf;
 };
 
-// The folder browser: folders only, opening at the top of the namespace with
-// nothing selected. The chosen folder's path, or empty when cancelled.
+// The folder browser: folders only, opening at the top of the user's namespace
+// with nothing selected. The chosen folder's path, or empty when cancelled.
 std::string BrowseForFolderPath(std::string_view title);
 
 // Hands a target to the desktop's "open": a web address to the browser, a

@@ -9,7 +9,7 @@ int AfxMessageBox(std::string_view text, UINT flags) {
   if ((flags & MB_ICONMASK) == 0) flags |= MB_ICONEXCLAMATION;
   const CWinApp* app = AfxGetApp();
   const std::string caption = app != nullptr ? app->m_pszAppName : std::string();
-  return platform::Ui().MessageBox(text, caption, flags);
+  return platform::Ui().MessageBox(platform::ModalOwner(), text, caption, flags);
 }
 
 void ReportFileException(const CFileException& error) {

@@ -3,9 +3,19 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/dialog.h"
+#include "platform/win_app.h"
+
 namespace platform {
 namespace {
 UiServices* installed = nullptr;
+}
+
+DialogHost* ModalOwner() {
+  const CWinApp* app = AfxGetApp();
+  CDialog* main_window = app != nullptr ? app->m_pMainWnd : nullptr;
+  if (main_window == nullptr || !main_window->IsRunning()) return nullptr;
+  return &main_window->Host();
 }
 
 UiServices& Ui() {

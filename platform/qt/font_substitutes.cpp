@@ -1,7 +1,7 @@
 #include "platform/qt/font_substitutes.h"
 
 #include <QFont>
-#include <QFontDatabase>
+#include <QFontInfo>
 #include <QStringList>
 
 namespace platform::qt {
@@ -28,11 +28,9 @@ void InstallFontSubstitutes() {
 }
 
 QString InstalledFamilyFor(const QString& face) {
-  if (QFontDatabase::hasFamily(face)) return face;
-  for (const QString& substitute : QFont::substitutes(face)) {
-    if (QFontDatabase::hasFamily(substitute)) return substitute;
-  }
-  return face;
+  // The match, not the substitution table: the table keeps its names in lower
+  // case, and the font picker finds no "ipamincho" among its families.
+  return QFontInfo(QFont(face)).family();
 }
 
 }  // namespace platform::qt

@@ -7,8 +7,10 @@ namespace platform::qt {
 // Maps the Windows faces the program names to faces a Linux desktop has.
 void InstallFontSubstitutes();
 
-// The face itself when installed, else its first installed substitute. Naming
-// an installed family spares the toolkit a fallback search on every new text.
+// The installed family the toolkit draws a face in, spelled as the font
+// database lists it: the face itself when installed, else its first installed
+// substitute, else the toolkit's fallback. Naming an installed family spares
+// the toolkit a fallback search on every new text.
 QString InstalledFamilyFor(const QString& face);
 
 }  // namespace platform::qt

@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -61,9 +60,10 @@ int AnswerOf(int button) {
 
 }  // namespace
 
-int QtUiServices::MessageBox(std::string_view text, std::string_view caption, UINT flags) {
+int QtUiServices::MessageBox(DialogHost* owner, std::string_view text, std::string_view caption,
+                             UINT flags) {
   QMessageBox box(IconOf(flags), ToQString(caption), ToQString(text), QMessageBox::NoButton,
-                  QApplication::activeWindow());
+                  WindowOf(owner));
   // File names may hold "<"; they are never markup.
   box.setTextFormat(Qt::PlainText);
   if ((flags & MB_TYPEMASK) == MB_YESNO) {

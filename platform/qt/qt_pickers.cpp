@@ -1,14 +1,17 @@
 // The colour and font pickers, the folder browser and the shell's "open".
-#include <QApplication>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
+#include <QGroupBox>
 #include <QUrl>
 
 #include "platform/qt/qt_dc.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_ui_services.h"
+#include "platform/shell_folders.h"
 
 namespace platform::qt {
 namespace {
@@ -20,13 +23,28 @@ COLORREF ColorRefOf(const QColor& color) {
              static_cast<std::uint8_t>(color.blue()));
 }
 
+// Strike-out and underline would be dropped with everything but the face; the
+// system's picker offers no effects unless asked to.
+void HideEffects(QFontDialog& picker) {
+  for (QGroupBox* group : picker.findChildren<QGroupBox*>()) {
+    if (!group->findChildren<QCheckBox*>().isEmpty()) group->hide();
+  }
+}
+
+// Where the browser opens: the top of the user's namespace, which on Linux is
+// the desktop folder, or the home folder when there is none.
+QString NamespaceTop() {
+  const QString desktop = ToQString(DesktopFolder());
+  return QFileInfo(desktop).isDir() ? desktop : ToQString(HomeFolder());
+}
+
 }  // namespace
 
-std::optional<COLORREF> QtUiServices::ChooseColor(COLORREF initial,
+std::optional<COLORREF> QtUiServices::ChooseColor(DialogHost* owner, COLORREF initial,
                                                   std::array<COLORREF, 16>& custom_colors) {
   // The toolkit's own custom colours stand in for ours during the pick only.
   for (int i = 0; i < 16; ++i) QColorDialog::setCustomColor(i, RgbOf(custom_colors[i]));
-  QColorDialog picker(QColorOf(initial), QApplication::activeWindow());
+  QColorDialog picker(QColorOf(initial), WindowOf(owner));
   picker.setOption(QColorDialog::DontUseNativeDialog);
   const bool picked = picker.exec() == QDialog::Accepted;
   for (int i = 0; i < 16; ++i) custom_colors[i] = ColorRefOf(QColorDialog::customColor(i));
@@ -34,23 +52,31 @@ std::optional<COLORREF> QtUiServices::ChooseColor(COLORREF initial,
   return ColorRefOf(picker.selectedColor());
 }
 
-bool QtUiServices::ChooseFont(LOGFONT& font, int /*size_min*/, int /*size_max*/) {
-  QFont initial = QFontOf(font);
-  QFontDialog picker(initial, QApplication::activeWindow());
+bool QtUiServices::ChooseFont(DialogHost* owner, LOGFONT& font, int /*size_min*/,
+                              int /*size_max*/) {
+  // The picker lists installed families only: it starts on the one that
+  // stands in for the face, "IPAMincho" for "ＭＳ 明朝".
+  const QFont stand_in = QFontOf(font);
+  QFontDialog picker(stand_in, WindowOf(owner));
   picker.setOption(QFontDialog::DontUseNativeDialog);
+  HideEffects(picker);
   if (picker.exec() != QDialog::Accepted) return false;
   const QFont chosen = picker.selectedFont();
-  font.lfFaceName = ToBytes(chosen.family());
+  // Confirming the stand-in is no choice of another face: the stored name,
+  // which the page hands to the browser, stays.
+  if (chosen.family() != stand_in.family()) font.lfFaceName = ToBytes(chosen.family());
   font.lfHeight = chosen.pixelSize() > 0 ? chosen.pixelSize() : chosen.pointSize();
   font.lfWeight = chosen.weight();
   font.lfItalic = chosen.italic();
   return true;
 }
 
-std::string QtUiServices::BrowseForFolder(std::string_view title) {
-  QFileDialog browser(nullptr, ToQString(title), QStringLiteral("/"));
+std::string QtUiServices::BrowseForFolder(DialogHost* owner, std::string_view title) {
+  QFileDialog browser(WindowOf(owner), ToQString(title), NamespaceTop());
   browser.setFileMode(QFileDialog::Directory);
   browser.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+  // Modal, unlike the system's ownerless browser: with the main window live
+  // under it, a second browser or a generation could start from there.
   if (browser.exec() != QDialog::Accepted || browser.selectedFiles().isEmpty()) return {};
   return ToBytes(browser.selectedFiles().front());
 }

@@ -13,6 +13,8 @@ namespace gui_test {
 MainWindowTest::MainWindowTest() {
   app_.m_pszProfileName = dir_.File("orlenta.ini");
   app_.m_pszAppName = "orlenta";
+  // As the application object does for its run: the window owns every box.
+  app_.m_pMainWnd = &dialog_;
 }
 
 void MainWindowTest::TearDown() {

@@ -19,7 +19,8 @@ void ScriptedUi::Answer(std::initializer_list<int> answers) {
   answers_.insert(answers_.end(), answers);
 }
 
-int ScriptedUi::MessageBox(std::string_view text, std::string_view caption, UINT flags) {
+int ScriptedUi::MessageBox(platform::DialogHost* /*owner*/, std::string_view text,
+                           std::string_view caption, UINT flags) {
   boxes_.push_back(Box{std::string(text), std::string(caption), flags});
   if (answers_.empty()) {
     ADD_FAILURE() << "unexpected box " << testing::PrintToString(boxes_.back());
@@ -33,7 +34,7 @@ int ScriptedUi::MessageBox(std::string_view text, std::string_view caption, UINT
 
 void ScriptedUi::OpenHelp(const std::string& help_file) { help_files_.push_back(help_file); }
 
-std::optional<COLORREF> ScriptedUi::ChooseColor(COLORREF initial,
+std::optional<COLORREF> ScriptedUi::ChooseColor(platform::DialogHost* /*owner*/, COLORREF initial,
                                                 std::array<COLORREF, 16>& custom_colors) {
   color_requests_.push_back(ColorRequest{initial, custom_colors});
   if (color_answers_.empty()) {
@@ -46,7 +47,8 @@ std::optional<COLORREF> ScriptedUi::ChooseColor(COLORREF initial,
   return answer.color;
 }
 
-bool ScriptedUi::ChooseFont(LOGFONT& font, int size_min, int size_max) {
+bool ScriptedUi::ChooseFont(platform::DialogHost* /*owner*/, LOGFONT& font, int size_min,
+                            int size_max) {
   font_requests_.push_back(FontRequest{font.lfFaceName, font.lfHeight, size_min, size_max});
   if (font_answers_.empty()) {
     ADD_FAILURE() << "unexpected font picker";
@@ -62,7 +64,7 @@ bool ScriptedUi::ChooseFont(LOGFONT& font, int size_min, int size_max) {
   return true;
 }
 
-std::string ScriptedUi::BrowseForFolder(std::string_view title) {
+std::string ScriptedUi::BrowseForFolder(platform::DialogHost* /*owner*/, std::string_view title) {
   folder_titles_.emplace_back(title);
   if (folder_answers_.empty()) {
     ADD_FAILURE() << "unexpected folder browser";

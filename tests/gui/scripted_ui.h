@@ -78,12 +78,13 @@ class ScriptedUi : public platform::UiServices {
   const std::vector<std::string>& folder_titles() const { return folder_titles_; }
   const std::vector<std::string>& opened() const { return opened_; }
 
-  int MessageBox(std::string_view text, std::string_view caption, UINT flags) override;
+  int MessageBox(platform::DialogHost* owner, std::string_view text, std::string_view caption,
+                 UINT flags) override;
   void OpenHelp(const std::string& help_file) override;
-  std::optional<COLORREF> ChooseColor(COLORREF initial,
+  std::optional<COLORREF> ChooseColor(platform::DialogHost* owner, COLORREF initial,
                                       std::array<COLORREF, 16>& custom_colors) override;
-  bool ChooseFont(LOGFONT& font, int size_min, int size_max) override;
-  std::string BrowseForFolder(std::string_view title) override;
+  bool ChooseFont(platform::DialogHost* owner, LOGFONT& font, int size_min, int size_max) override;
+  std::string BrowseForFolder(platform::DialogHost* owner, std::string_view title) override;
   void ShellOpen(std::string_view target) override;
 
  private:
