@@ -6,7 +6,9 @@
 // A failed file operation: what went wrong (the cause) and on which file.
 class CFileException : public std::exception {
  public:
-  enum Cause {
+  // A fixed type, so that any number stored as a cause is a value of it and
+  // the message lookup can guard against causes outside the list.
+  enum Cause : int {
     none,
     generic,
     fileNotFound,
