@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/atomic_file.h"
@@ -58,6 +59,15 @@ class FileBytes {
   std::size_t capacity_ = 0;
 };
 
+// The key's value as the C string a profile read fills: it ends at its first
+// NUL byte, so that no caller sees bytes the system would never pass on.
+std::optional<std::string_view> FindCValue(std::string_view text, std::string_view section,
+                                           std::string_view key) {
+  std::optional<std::string_view> value = ini::FindValue(text, section, key);
+  if (value) value = value->substr(0, value->find('\0'));
+  return value;
+}
+
 // Like Windows: blanks, a sign, then decimal digits up to the first other
 // character; no digits read as 0. Numbers beyond int stop at its limits.
 int ParseInteger(std::string_view text) {
@@ -101,7 +111,7 @@ std::vector<std::string> ProfileFile::GetProfileStrings(
   values.reserve(queries.size());
   for (const ProfileQuery& query : queries) {
     std::optional<std::string_view> value;
-    if (readable) value = ini::FindValue(file.text(), query.section, query.key);
+    if (readable) value = FindCValue(file.text(), query.section, query.key);
     values.emplace_back(value.value_or(query.default_value).substr(0, kProfileStringLimit));
   }
   return values;
@@ -111,7 +121,7 @@ int ProfileFile::GetProfileInt(std::string_view section, std::string_view key,
                                int default_value) const {
   FileBytes file;
   if (file.Read(path_)) return default_value;
-  const std::optional<std::string_view> value = ini::FindValue(file.text(), section, key);
+  const std::optional<std::string_view> value = FindCValue(file.text(), section, key);
   if (!value || value->empty()) return default_value;
   return ParseInteger(*value);
 }

@@ -35,7 +35,8 @@ class ProfileFile {
 
   const std::string& path() const { return path_; }
 
-  // The key's value, or `default_value` when the file, section or key is missing.
+  // The key's value up to its first NUL byte, or `default_value` when the
+  // file, section or key is missing.
   std::string GetProfileString(std::string_view section, std::string_view key,
                                std::string_view default_value) const;
   // Several string reads answered from one reading of the file, in order.

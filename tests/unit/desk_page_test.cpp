@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -199,6 +200,18 @@ TEST_F(DeskPageTest, ReportsAPathThroughAFileAsABadPath) {
   ASSERT_TRUE(error.has_value());
   EXPECT_EQ(error->m_cause, CFileException::badPath);
   EXPECT_EQ(error->m_strFileName, dir_.File("plain") + "/desk.htm");
+}
+
+// The system would stop the path at the NUL and open the file before it.
+TEST_F(DeskPageTest, RefusesAFolderHoldingANulByteAsABadPathAndWritesNothing) {
+  WriteBytes(dir_.File("notes.txt"), "notes");
+  const std::string folder = dir_.File("notes.txt") + std::string(1, '\0') + "/";
+  auto error = FileErrorOf([&] { orlenta::OpenDeskPage(folder); });
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(error->m_cause, CFileException::badPath);
+  EXPECT_EQ(error->m_strFileName, folder + "desk.htm");
+  EXPECT_EQ(ReadBytes(dir_.File("notes.txt")), "notes");
+  EXPECT_EQ(testing_support::NamesIn(dir_.path()), std::set<std::string>{"notes.txt"});
 }
 
 // Root writes through permission bits, so the open runs in a child that has

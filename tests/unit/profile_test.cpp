@@ -53,6 +53,20 @@ TEST_F(ProfileFileTest, StringReadsStopAt4095Bytes) {
   EXPECT_EQ(profile_.GetProfileString("s", "L", ""), longer.substr(0, 4095));
 }
 
+// As the C string a profile read fills: a hand-edited NUL ends the value,
+// whatever follows it on the line.
+TEST_F(ProfileFileTest, ValuesEndAtTheirFirstNulByte) {
+  WriteBytes(Ini(),
+             "[s]\nFOLDER=/home/u/notes.txt\0/\nLEADING=\0rest\nQUOTED=\"a\0b\"\nN=12\0"
+             "3\n"
+             "Z=\0\n"s);
+  EXPECT_EQ(profile_.GetProfileString("s", "FOLDER", ""), "/home/u/notes.txt");
+  EXPECT_EQ(profile_.GetProfileString("s", "LEADING", "fallback"), "");
+  EXPECT_EQ(profile_.GetProfileString("s", "QUOTED", ""), "a");
+  EXPECT_EQ(profile_.GetProfileInt("s", "N", 77), 12);
+  EXPECT_EQ(profile_.GetProfileInt("s", "Z", 77), 77);
+}
+
 struct IntegerCase {
   const char* stored;
   int expected;
