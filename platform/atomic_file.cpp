@@ -83,13 +83,11 @@ std::error_code WriteAll(int fd, std::string_view bytes) {
   return {};
 }
 
-std::error_code FlushFolder(const fs::path& folder) {
+void FlushFolder(const fs::path& folder) {
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return LastError();
-  std::error_code error;
-  if (::fsync(fd) != 0) error = LastError();
+  if (fd < 0) return;
+  ::fsync(fd);
   ::close(fd);
-  return error;
 }
 
 }  // namespace
@@ -130,8 +128,12 @@ std::error_code StagedReplacement::Commit() {
     return error;
   }
   temporary_.clear();
-  // The new contents are in place; this only makes the rename itself durable.
-  return FlushFolder(target_.parent_path());
+  // The new contents are in place, so the replacement has succeeded. The
+  // flush only makes the rename survive a crash, and some folders cannot be
+  // flushed: one that may not be read, or one on a file system that has no
+  // folder flush.
+  FlushFolder(target_.parent_path());
+  return {};
 }
 
 void StagedReplacement::RemoveTemporary() {

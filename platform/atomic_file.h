@@ -24,8 +24,9 @@ class StagedReplacement {
   // Why staging failed; nothing is left on disk then.
   std::error_code error() const { return error_; }
 
-  // Renames the temporary file over the target and flushes the folder. On a
-  // failed rename the target is as it was.
+  // Renames the temporary file over the target and flushes the folder. The
+  // result is the rename's: on a failed rename the target is as it was, and
+  // once it has succeeded a folder that cannot be flushed is no failure.
   std::error_code Commit();
 
  private:

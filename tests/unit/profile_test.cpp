@@ -1,10 +1,6 @@
 #include "platform/profile.h"
 
-#include <grp.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
@@ -13,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ordinary_user.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -178,10 +175,6 @@ TEST_F(ProfileFileTest, WriteThroughARegularFileFailsAndChangesNothing) {
   EXPECT_EQ(NamesIn(dir_.path()), std::set<std::string>{"plain"});
 }
 
-// Permission bits do not hold back root, so these writes run in a child that
-// has dropped to an ordinary user when the tests run as root.
-constexpr uid_t kNobody = 65534;
-
 struct DeniedCase {
   const char* name;
   fs::perms folder;
@@ -190,56 +183,60 @@ struct DeniedCase {
 
 void PrintTo(const DeniedCase& c, std::ostream* os) { *os << c.name; }
 
-class DeniedWriteTest : public ProfileFileTest, public testing::WithParamInterface<DeniedCase> {
+// A settings folder with its file, both the ordinary user's, restricted as
+// the test needs.
+class OrdinaryUserFolderTest : public ProfileFileTest {
  protected:
-  void SetUp() override {
+  void MakeFolder(fs::perms folder, std::optional<fs::perms> file) {
     folder_ = dir_.path() / "settings";
     fs::create_directory(folder_);
-    if (GetParam().file) {
-      WriteBytes(folder_ / "orlenta.ini", kOriginal);
-      Restrict(folder_ / "orlenta.ini", *GetParam().file);
+    if (file) {
+      WriteBytes(Settings(), kOriginal);
+      Restrict(Settings(), *file);
     }
-    Restrict(folder_, GetParam().folder);
+    Restrict(folder_, folder);
     // The fixture's own folder must let the other user through.
     fs::permissions(dir_.path(), fs::perms::owner_all | fs::perms::others_exec);
   }
-  void TearDown() override { fs::permissions(folder_, fs::perms::owner_all); }
+  void TearDown() override {
+    if (!folder_.empty()) fs::permissions(folder_, fs::perms::owner_all);
+  }
 
   static void Restrict(const fs::path& path, fs::perms perms) {
-    if (::geteuid() == 0) {
-      ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
-    }
+    ASSERT_TRUE(testing_support::GiveToOrdinaryUser(path));
     fs::permissions(path, perms);
   }
 
-  // The error of a write made by an unprivileged process.
-  std::error_code WriteAsOrdinaryUser() const {
-    const pid_t child = ::fork();
-    if (child == 0) {
-      if (::geteuid() == 0 &&
-          (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
-        ::_exit(255);
-      }
-      const ProfileFile profile((folder_ / "orlenta.ini").string());
-      ::_exit(profile.WriteProfileString("s", "A", "new").value());
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_NE(WEXITSTATUS(status), 255) << "could not drop privileges";
-    return {WEXITSTATUS(status), std::generic_category()};
+  fs::path Settings() const { return folder_ / "orlenta.ini"; }
+
+  // The result of a write made by the ordinary user; nothing when the tests
+  // could not give up root.
+  std::optional<std::error_code> WriteAsOrdinaryUser() const {
+    const std::optional<int> status = testing_support::ExitStatusAsOrdinaryUser([this] {
+      return ProfileFile(Settings().string()).WriteProfileString("s", "A", "new").value();
+    });
+    if (!status) return std::nullopt;
+    return std::error_code(*status, std::generic_category());
   }
 
   static constexpr char kOriginal[] = "[s]\nA=old\n";
   fs::path folder_;
 };
 
+class DeniedWriteTest : public OrdinaryUserFolderTest,
+                        public testing::WithParamInterface<DeniedCase> {
+ protected:
+  void SetUp() override { MakeFolder(GetParam().folder, GetParam().file); }
+};
+
 TEST_P(DeniedWriteTest, FailsAndLeavesTheFolderAsItWas) {
   const std::set<std::string> names_before = NamesIn(folder_);
-  EXPECT_EQ(WriteAsOrdinaryUser(), std::errc::permission_denied);
+  const std::optional<std::error_code> error = WriteAsOrdinaryUser();
+  ASSERT_TRUE(error) << "could not give up root";
+  EXPECT_EQ(*error, std::errc::permission_denied);
   EXPECT_EQ(NamesIn(folder_), names_before);
   if (GetParam().file) {
-    EXPECT_EQ(ReadBytes(folder_ / "orlenta.ini"), kOriginal);
+    EXPECT_EQ(ReadBytes(Settings()), kOriginal);
   }
 }
 
@@ -258,5 +255,21 @@ INSTANTIATE_TEST_SUITE_P(
                     // Rebuilding it from nothing would lose every other key.
                     DeniedCase{"UnreadableFile", kFolderWritable, fs::perms::owner_write}),
     [](const testing::TestParamInfo<DeniedCase>& info) { return info.param.name; });
+
+using FolderFlushTest = OrdinaryUserFolderTest;
+
+// Mode 0333 lets its owner make and rename files in the folder but not open
+// it for reading, so flushing the folder after the rename fails: the new
+// contents are in place all the same.
+TEST_F(FolderFlushTest, AWriteThatLandedIsNoFailureWhenTheFolderCannotBeFlushed) {
+  constexpr fs::perms kWriteAndSearchOnly = fs::perms::owner_write | fs::perms::owner_exec |
+                                            fs::perms::group_write | fs::perms::group_exec |
+                                            fs::perms::others_write | fs::perms::others_exec;
+  MakeFolder(kWriteAndSearchOnly, fs::perms::owner_read | fs::perms::owner_write);
+  const std::optional<std::error_code> error = WriteAsOrdinaryUser();
+  if (!error) GTEST_SKIP() << "cannot give up root here";
+  EXPECT_FALSE(*error) << error->message();
+  EXPECT_EQ(ReadBytes(Settings()), "[s]\nA=new\n");
+}
 
 }  // namespace
