@@ -30,6 +30,8 @@ class CFileException : public std::exception {
 
   // The cause of a failed open, from the system's error number.
   static Cause OpenErrorToCause(int system_error);
+  // The cause of a failed save: writing, flushing or renaming a file.
+  static Cause WriteErrorToCause(int system_error);
 
   // The cause's message with "%1" replaced by the file name.
   std::string GetErrorMessage() const;

@@ -143,7 +143,7 @@ void CPageBuilderDlg::OnClose() {
   // window goes.
   if (error) {
     ReportFileException(
-        CFileException(CFileException::OpenErrorToCause(error.value()), Profile().path()));
+        CFileException(CFileException::WriteErrorToCause(error.value()), Profile().path()));
   }
   Default();
 }

@@ -1,4 +1,8 @@
+#include <sys/resource.h>
+
 #include <QAbstractButton>
+#include <csignal>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -46,6 +50,41 @@ TEST_F(ClosingTest, SettingsThatCannotBeWrittenAreReportedAndTheWindowStillClose
   EXPECT_EQ(ui_.boxes()[0].text, app_.m_pszProfileName + " には無効なﾊﾟｽが含まれています。");
   EXPECT_EQ(ui_.boxes()[0].flags, MB_OK | MB_ICONSTOP);
   EXPECT_FALSE(dialog_.IsRunning());
+}
+
+// The size limit a shell's ulimit -f sets: a write beyond it fails with EFBIG
+// once the signal it would raise is ignored.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    saved_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, saved_handler_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*saved_handler_)(int) = nullptr;
+};
+
+TEST_F(ClosingTest, ASaveThatCannotWriteNamesTheWriteFailure) {
+  ASSERT_TRUE(Open());
+  ui_.Answer({IDOK});
+  {
+    const FileSizeLimit limit(16);
+    window()->close();
+  }
+
+  ASSERT_EQ(ui_.boxes().size(), 1u);
+  EXPECT_EQ(ui_.boxes()[0].text,
+            app_.m_pszProfileName + " へのｱｸｾｽ中にﾃﾞｨｽｸがいっぱいになりました。");
+  EXPECT_FALSE(std::filesystem::exists(app_.m_pszProfileName));
 }
 
 struct StyleCheckCase {
