@@ -22,12 +22,19 @@ namespace {
 // read loads the file anew, and clearing it each time would show.
 class FileBytes {
  public:
+  // Only a regular file is read. Anything else at the path counts as a file
+  // that may not be read: a FIFO would block the open or the read, a device
+  // may never end. The open does not wait for a FIFO's writer.
   std::error_code Read(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return {errno, std::generic_category()};
     struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+      ::close(fd);
+      return std::make_error_code(std::errc::permission_denied);
+    }
     // One byte more than the size, so the read that sees the end needs no growth.
-    Reserve(::fstat(fd, &info) == 0 ? static_cast<std::size_t>(info.st_size) + 1 : 4096);
+    Reserve(static_cast<std::size_t>(info.st_size) + 1);
     std::error_code error;
     while (true) {
       if (size_ == capacity_) Reserve(capacity_ * 2);

@@ -28,7 +28,9 @@ inline constexpr std::size_t kProfileStringLimit = 4095;
 // An INI settings file addressed by its path. Nothing is cached: every read
 // reads the file and every write rewrites it, so two programs sharing the file
 // keep each other's keys. Writes replace the file atomically and keep every
-// line they do not set byte for byte.
+// line they do not set byte for byte. Anything but a regular file at the path
+// (a FIFO, a device, a folder) counts as a file that cannot be read: reads
+// give the defaults and writes fail, without waiting on it.
 class ProfileFile {
  public:
   explicit ProfileFile(std::string path) : path_(std::move(path)) {}

@@ -1,6 +1,9 @@
 #include "platform/profile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
@@ -174,6 +177,52 @@ TEST_F(ProfileFileTest, WriteThroughARegularFileFailsAndChangesNothing) {
   EXPECT_EQ(ReadBytes(dir_.File("plain")), "not a folder");
   EXPECT_EQ(NamesIn(dir_.path()), std::set<std::string>{"plain"});
 }
+
+// A settings path naming something other than a regular file: made by
+// `make` at the path it is given.
+struct OddFileCase {
+  const char* name;
+  void (*make)(const fs::path& path);
+};
+
+void PrintTo(const OddFileCase& c, std::ostream* os) { *os << c.name; }
+
+class OddFileTest : public ProfileFileTest, public testing::WithParamInterface<OddFileCase> {};
+
+// In a child with a deadline, so that a read that blocks or never ends fails
+// the test instead of hanging it.
+TEST_P(OddFileTest, ReadsAsUnreadableAndAWriteFailsWithoutBlocking) {
+  enum Outcome { kAsExpected, kStringNotDefault, kIntegerNotDefault, kWriteNotRefused };
+  GetParam().make(Ini());
+  const fs::file_type made = fs::symlink_status(Ini()).type();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::alarm(10);
+    if (profile_.GetProfileString("s", "A", "fallback") != "fallback") ::_exit(kStringNotDefault);
+    if (profile_.GetProfileInt("s", "N", 5) != 5) ::_exit(kIntegerNotDefault);
+    if (profile_.WriteProfileString("s", "A", "1") != std::errc::permission_denied) {
+      ::_exit(kWriteNotRefused);
+    }
+    ::_exit(kAsExpected);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status)
+                                 << " (14: blocked until the deadline)";
+  EXPECT_EQ(WEXITSTATUS(status), kAsExpected);
+  EXPECT_EQ(fs::symlink_status(Ini()).type(), made) << "the odd file was replaced";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OddFileTest,
+    testing::Values(
+        OddFileCase{"Fifo",
+                    [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        // Endless: read whole, it would fill the memory.
+        OddFileCase{"LinkToDevZero",
+                    [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }},
+        OddFileCase{"Folder", [](const fs::path& path) { fs::create_directory(path); }}),
+    [](const testing::TestParamInfo<OddFileCase>& info) { return info.param.name; });
 
 struct DeniedCase {
   const char* name;
