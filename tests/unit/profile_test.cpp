@@ -321,4 +321,28 @@ TEST_F(FolderFlushTest, AWriteThatLandedIsNoFailureWhenTheFolderCannotBeFlushed)
   EXPECT_EQ(ReadBytes(Settings()), "[s]\nA=new\n");
 }
 
+using SharedFolderTest = OrdinaryUserFolderTest;
+
+// Root saving a user's settings, as under sudo with the user's HOME, even with
+// a umask that keeps new files private: the user's next run reads them and
+// saves again.
+TEST_F(SharedFolderTest, RootsSaveLeavesTheUsersSettingsTheirs) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root";
+  MakeFolder(fs::perms::owner_all, fs::perms::owner_read | fs::perms::owner_write);
+  const mode_t saved_mask = ::umask(077);
+  const std::error_code root_error =
+      ProfileFile(Settings().string()).WriteProfileString("s", "B", "by root");
+  ::umask(saved_mask);
+  ASSERT_FALSE(root_error) << root_error.message();
+
+  const std::optional<int> status = testing_support::ExitStatusAsOrdinaryUser([this] {
+    const ProfileFile profile(Settings().string());
+    if (profile.GetProfileString("s", "B", "") != "by root") return 1;
+    return profile.WriteProfileString("s", "A", "by the user") ? 2 : 0;
+  });
+  ASSERT_TRUE(status) << "could not give up root";
+  EXPECT_EQ(*status, 0) << "1: could not read root's save, 2: could not save";
+  EXPECT_EQ(ReadBytes(Settings()), "[s]\nA=by the user\nB=by root\n");
+}
+
 }  // namespace
