@@ -14,6 +14,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/ini_text.h"
+#include "platform/profile_lock.h"
 
 namespace platform {
 namespace {
@@ -92,10 +93,12 @@ int ParseInteger(std::string_view text) {
                                      static_cast<long long>(INT_MAX)));
 }
 
-// Reads the file as it is now, applies the assignments and replaces it whole.
-// A file that exists but cannot be read is left alone rather than rebuilt
-// from nothing.
+// Reads the file as it is now, applies the assignments and replaces it whole,
+// with no other copy doing the same meanwhile. A file that exists but cannot
+// be read is left alone rather than rebuilt from nothing.
 std::error_code UpdateFile(const std::string& path, std::span<const ini::Assignment> assignments) {
+  const ProfileLock lock(path);
+  if (lock.error()) return lock.error();
   FileBytes file;
   const std::error_code error = file.Read(path);
   if (error && error != std::errc::no_such_file_or_directory) return error;

@@ -27,8 +27,9 @@ inline constexpr std::size_t kProfileStringLimit = 4095;
 
 // An INI settings file addressed by its path. Nothing is cached: every read
 // reads the file and every write rewrites it, so two programs sharing the file
-// keep each other's keys. Writes replace the file atomically and keep every
-// line they do not set byte for byte. Anything but a regular file at the path
+// keep each other's keys. Writes replace the file atomically, one copy of the
+// program at a time (ProfileLock), and keep every line they do not set byte
+// for byte. Anything but a regular file at the path
 // (a FIFO, a device, a folder) counts as a file that cannot be read: reads
 // give the defaults and writes fail, without waiting on it.
 class ProfileFile {

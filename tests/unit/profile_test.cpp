@@ -224,6 +224,49 @@ INSTANTIATE_TEST_SUITE_P(
         OddFileCase{"Folder", [](const fs::path& path) { fs::create_directory(path); }}),
     [](const testing::TestParamInfo<OddFileCase>& info) { return info.param.name; });
 
+// Two copies of the program saving at the same moment, as at the end of a
+// desktop session: each save reads, edits and replaces the file, and no key
+// of either may be lost.
+TEST_F(ProfileFileTest, TwoProcessesWritingAtOnceKeepEveryKey) {
+  constexpr int kWriters = 2;
+  constexpr int kKeysEach = 200;
+  int start[2];
+  ASSERT_EQ(::pipe(start), 0);
+  std::vector<pid_t> writers;
+  for (int writer = 0; writer < kWriters; ++writer) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(start[1]);
+      char go;
+      if (::read(start[0], &go, 1) != 0) ::_exit(1);
+      for (int key = 0; key < kKeysEach; ++key) {
+        const std::string name = std::to_string(writer) + "-" + std::to_string(key);
+        if (profile_.WriteProfileString("s", name, "v" + name)) ::_exit(2);
+      }
+      ::_exit(0);
+    }
+    writers.push_back(child);
+  }
+  // Closing the pipe lets every writer go at once.
+  ::close(start[0]);
+  ::close(start[1]);
+  for (const pid_t child : writers) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "writer status " << status;
+  }
+
+  std::vector<std::string> missing;
+  for (int writer = 0; writer < kWriters; ++writer) {
+    for (int key = 0; key < kKeysEach; ++key) {
+      const std::string name = std::to_string(writer) + "-" + std::to_string(key);
+      if (profile_.GetProfileString("s", name, "") != "v" + name) missing.push_back(name);
+    }
+  }
+  EXPECT_TRUE(missing.empty()) << missing.size() << " of " << kWriters * kKeysEach
+                               << " keys lost, the first " << missing.front();
+}
+
 struct DeniedCase {
   const char* name;
   fs::perms folder;
@@ -278,12 +321,15 @@ class DeniedWriteTest : public OrdinaryUserFolderTest,
   void SetUp() override { MakeFolder(GetParam().folder, GetParam().file); }
 };
 
+// But for the lock file, which stays wherever it could be made.
 TEST_P(DeniedWriteTest, FailsAndLeavesTheFolderAsItWas) {
   const std::set<std::string> names_before = NamesIn(folder_);
   const std::optional<std::error_code> error = WriteAsOrdinaryUser();
   ASSERT_TRUE(error) << "could not give up root";
   EXPECT_EQ(*error, std::errc::permission_denied);
-  EXPECT_EQ(NamesIn(folder_), names_before);
+  std::set<std::string> names_after = NamesIn(folder_);
+  names_after.erase("orlenta.ini.lock");
+  EXPECT_EQ(names_after, names_before);
   if (GetParam().file) {
     EXPECT_EQ(ReadBytes(Settings()), kOriginal);
   }
