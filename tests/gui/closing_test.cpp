@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -17,6 +18,9 @@ namespace {
 namespace ids = orlenta::res;
 
 using ClosingTest = MainWindowTest;
+
+// Follows the reason in the box of a user's close that could not save.
+constexpr char kCloseAnyway[] = "\n\n設定を保存できませんでした。\nこのまま終了しますか？";
 
 TEST_F(ClosingTest, UnchangedWindowWritesBothGroupsThenTheStyleSheetFlag) {
   ASSERT_TRUE(Open());
@@ -37,19 +41,83 @@ TEST_F(ClosingTest, UnchangedWindowWritesBothGroupsThenTheStyleSheetFlag) {
   EXPECT_EQ(KeysInFileOrder(SettingsText()), expected);
 }
 
-TEST_F(ClosingTest, SettingsThatCannotBeWrittenAreReportedAndTheWindowStillCloses) {
-  // The settings path runs through a plain file, so no folder can be made.
-  testing_support::WriteBytes(dir_.File("blocker"), "not a folder");
-  app_.m_pszProfileName = dir_.File("blocker/orlenta/orlenta.ini");
+// The settings path runs through a plain file, so no folder can be made for it.
+class UnsavableSettingsTest : public ClosingTest {
+ protected:
+  UnsavableSettingsTest() {
+    testing_support::WriteBytes(Blocker(), "not a folder");
+    app_.m_pszProfileName = Blocker() + "/orlenta.ini";
+  }
+
+  std::string Blocker() const { return dir_.File("blocker"); }
+
+  // What the user typed in this run, which a lost save would lose.
+  void TypeSlot2() { ControlAs<QLineEdit>(ids::UrlEditId(2))->setText("https://例え.jp/"); }
+
+  Box CloseAnywayQuestion() const {
+    return {app_.m_pszProfileName + " には無効なﾊﾟｽが含まれています。" + kCloseAnyway, "orlenta",
+            MB_YESNO | MB_ICONSTOP | MB_DEFBUTTON2};
+  }
+};
+
+TEST_F(UnsavableSettingsTest, AUserCloseAsksAndNoKeepsTheWindowForAnotherTry) {
   ASSERT_TRUE(Open());
-  ui_.Answer({IDOK});
+  TypeSlot2();
+  ui_.Answer({IDNO});
 
   window()->close();
 
-  ASSERT_EQ(ui_.boxes().size(), 1u);
-  EXPECT_EQ(ui_.boxes()[0].text, app_.m_pszProfileName + " には無効なﾊﾟｽが含まれています。");
-  EXPECT_EQ(ui_.boxes()[0].flags, MB_OK | MB_ICONSTOP);
+  EXPECT_EQ(ui_.boxes(), std::vector<Box>{CloseAnywayQuestion()});
+  EXPECT_TRUE(dialog_.IsRunning());
+  EXPECT_TRUE(window()->isVisible());
+
+  // The cause fixed, the next close saves the run's work and closes.
+  std::filesystem::remove(Blocker());
+  window()->close();
+
+  EXPECT_EQ(ui_.boxes().size(), 1u);
   EXPECT_FALSE(dialog_.IsRunning());
+  EXPECT_EQ(StoredValue(app_.m_pszProfileName, "KOBARRA ORLENTA-ADDRESS", "URL-2"),
+            "https://例え.jp/");
+}
+
+TEST_F(UnsavableSettingsTest, AUserCloseAsksAndYesClosesWithoutTheSettings) {
+  ASSERT_TRUE(Open());
+  ui_.Answer({IDYES});
+
+  window()->close();
+
+  EXPECT_EQ(ui_.boxes(), std::vector<Box>{CloseAnywayQuestion()});
+  EXPECT_FALSE(dialog_.IsRunning());
+  EXPECT_FALSE(window()->isVisible());
+}
+
+// A termination signal or the end of the desktop session: nobody is left to
+// answer, so the scripted boxes must stay unused.
+TEST_F(UnsavableSettingsTest, AnEndOfSessionClosesWithoutAsking) {
+  ASSERT_TRUE(Open());
+
+  dialog_.SendMessage(MSG{.message = WM_ENDSESSION});
+
+  EXPECT_TRUE(ui_.boxes().empty());
+  EXPECT_FALSE(dialog_.IsRunning());
+}
+
+TEST_F(ClosingTest, AnEndOfSessionSavesWhatAUserCloseSaves) {
+  ASSERT_TRUE(Open());
+  ControlAs<QLineEdit>(ids::UrlEditId(2))->setText("https://例え.jp/");
+
+  dialog_.SendMessage(MSG{.message = WM_ENDSESSION});
+
+  EXPECT_FALSE(dialog_.IsRunning());
+  std::vector<std::string> expected = LinkGroupKeys();
+  const std::vector<std::string> style = StyleGroupKeys();
+  expected.insert(expected.end(), style.begin(), style.end() - 1);
+  expected.push_back(kStyleCheckKey);
+  expected.push_back(style.back());
+  EXPECT_EQ(KeysInFileOrder(SettingsText()), expected);
+  EXPECT_EQ(StoredValue(app_.m_pszProfileName, "KOBARRA ORLENTA-ADDRESS", "URL-2"),
+            "https://例え.jp/");
 }
 
 // The size limit a shell's ulimit -f sets: a write beyond it fails with EFBIG
@@ -75,7 +143,7 @@ class FileSizeLimit {
 
 TEST_F(ClosingTest, ASaveThatCannotWriteNamesTheWriteFailure) {
   ASSERT_TRUE(Open());
-  ui_.Answer({IDOK});
+  ui_.Answer({IDYES});
   {
     const FileSizeLimit limit(16);
     window()->close();
@@ -83,7 +151,7 @@ TEST_F(ClosingTest, ASaveThatCannotWriteNamesTheWriteFailure) {
 
   ASSERT_EQ(ui_.boxes().size(), 1u);
   EXPECT_EQ(ui_.boxes()[0].text,
-            app_.m_pszProfileName + " へのｱｸｾｽ中にﾃﾞｨｽｸがいっぱいになりました。");
+            app_.m_pszProfileName + " へのｱｸｾｽ中にﾃﾞｨｽｸがいっぱいになりました。" + kCloseAnyway);
   EXPECT_FALSE(std::filesystem::exists(app_.m_pszProfileName));
 }
 
