@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "build_config.h"
 #include "gui/case_name.h"
 #include "gui/main_window_fixture.h"
 #include "gui/settings_file.h"
@@ -19,8 +21,11 @@ namespace ids = orlenta::res;
 
 using ClosingTest = MainWindowTest;
 
-// Follows the reason in the box of a user's close that could not save.
-constexpr char kCloseAnyway[] = "\n\n設定を保存できませんでした。\nこのまま終了しますか？";
+// The box of a close the user asked for that could not save, with the reason.
+Box CloseAnywayQuestion(const std::string& reason) {
+  return {reason + "\n\n設定を保存できませんでした。\nこのまま終了しますか？", "orlenta",
+          MB_YESNO | MB_ICONSTOP | MB_DEFBUTTON2};
+}
 
 TEST_F(ClosingTest, UnchangedWindowWritesBothGroupsThenTheStyleSheetFlag) {
   ASSERT_TRUE(Open());
@@ -54,9 +59,8 @@ class UnsavableSettingsTest : public ClosingTest {
   // What the user typed in this run, which a lost save would lose.
   void TypeSlot2() { ControlAs<QLineEdit>(ids::UrlEditId(2))->setText("https://例え.jp/"); }
 
-  Box CloseAnywayQuestion() const {
-    return {app_.m_pszProfileName + " には無効なﾊﾟｽが含まれています。" + kCloseAnyway, "orlenta",
-            MB_YESNO | MB_ICONSTOP | MB_DEFBUTTON2};
+  Box BadPathQuestion() const {
+    return CloseAnywayQuestion(app_.m_pszProfileName + " には無効なﾊﾟｽが含まれています。");
   }
 };
 
@@ -67,7 +71,7 @@ TEST_F(UnsavableSettingsTest, AUserCloseAsksAndNoKeepsTheWindowForAnotherTry) {
 
   window()->close();
 
-  EXPECT_EQ(ui_.boxes(), std::vector<Box>{CloseAnywayQuestion()});
+  EXPECT_EQ(ui_.boxes(), std::vector<Box>{BadPathQuestion()});
   EXPECT_TRUE(dialog_.IsRunning());
   EXPECT_TRUE(window()->isVisible());
 
@@ -87,7 +91,7 @@ TEST_F(UnsavableSettingsTest, AUserCloseAsksAndYesClosesWithoutTheSettings) {
 
   window()->close();
 
-  EXPECT_EQ(ui_.boxes(), std::vector<Box>{CloseAnywayQuestion()});
+  EXPECT_EQ(ui_.boxes(), std::vector<Box>{BadPathQuestion()});
   EXPECT_FALSE(dialog_.IsRunning());
   EXPECT_FALSE(window()->isVisible());
 }
@@ -120,6 +124,23 @@ TEST_F(ClosingTest, AnEndOfSessionSavesWhatAUserCloseSaves) {
             "https://例え.jp/");
 }
 
+// A FIFO would block the first read until some writer came, before any
+// window is shown.
+TEST_F(ClosingTest, AFifoAsTheSettingsFileGivesTheDefaultsAndACloseThatAsks) {
+  ASSERT_EQ(::mkfifo(app_.m_pszProfileName.c_str(), 0600), 0);
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(ControlAs<QLineEdit>(ids::UrlEditId(1))->text().toStdString(),
+            orlenta::build::kHomePageUrl);
+  ui_.Answer({IDYES});
+
+  window()->close();
+
+  EXPECT_EQ(ui_.boxes(), std::vector<Box>{CloseAnywayQuestion(app_.m_pszProfileName +
+                                                              " へのｱｸｾｽは拒否されました。")});
+  EXPECT_EQ(std::filesystem::status(app_.m_pszProfileName).type(),
+            std::filesystem::file_type::fifo);
+}
+
 // The size limit a shell's ulimit -f sets: a write beyond it fails with EFBIG
 // once the signal it would raise is ignored.
 class FileSizeLimit {
@@ -149,9 +170,9 @@ TEST_F(ClosingTest, ASaveThatCannotWriteNamesTheWriteFailure) {
     window()->close();
   }
 
-  ASSERT_EQ(ui_.boxes().size(), 1u);
-  EXPECT_EQ(ui_.boxes()[0].text,
-            app_.m_pszProfileName + " へのｱｸｾｽ中にﾃﾞｨｽｸがいっぱいになりました。" + kCloseAnyway);
+  EXPECT_EQ(ui_.boxes(),
+            std::vector<Box>{CloseAnywayQuestion(app_.m_pszProfileName +
+                                                 " へのｱｸｾｽ中にﾃﾞｨｽｸがいっぱいになりました。")});
   EXPECT_FALSE(std::filesystem::exists(app_.m_pszProfileName));
 }
 
