@@ -13,6 +13,8 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation fontconfig
   # end-to-end and browser tests
   xvfb xauth xdotool x11-utils python3 python3-xlib imagemagick chromium weston
+  # the Windows build and its unit tests under Wine (scripts/test-windows.sh)
+  g++-mingw-w64-x86-64 googletest wine64 locales
 )
 
 missing=()
