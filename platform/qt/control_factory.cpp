@@ -14,6 +14,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/tab_control.h"
 #include "platform/qt/up_down_control.h"
+#include "res/accessible_names.h"
 
 namespace platform::qt {
 namespace {
@@ -126,6 +127,8 @@ QWidget* CreateControl(const ControlTemplate& control, DialogWindow& window, QWi
   widget->setObjectName(QString::number(control.id));
   widget->setEnabled(!Has(control, kDisabled));
   widget->setFocusPolicy(FocusPolicyOf(control));
+  const std::string accessible_name = orlenta::res::AccessibleName(control);
+  if (!accessible_name.empty()) widget->setAccessibleName(ToQString(accessible_name));
   return widget;
 }
 
