@@ -1,5 +1,5 @@
 # The window, its Qt backend and the program.
-find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
 
@@ -51,6 +51,6 @@ configure_file(res/orlenta.html ${CMAKE_BINARY_DIR}/orlenta.html COPYONLY)
 install(TARGETS orlenta RUNTIME DESTINATION bin)
 install(FILES res/orlenta.html DESTINATION share/orlenta)
 
-if(EXISTS ${CMAKE_SOURCE_DIR}/tests/gui/CMakeLists.txt)
+if(ORLENTA_BUILD_TESTS)
   add_subdirectory(tests/gui)
 endif()
