@@ -7,13 +7,12 @@ set(CPACK_PACKAGE_VENDOR "The Orlenta team")
 set(CPACK_PACKAGE_CONTACT "The Orlenta team <${ORLENTA_MAIL_ADDRESS}>")
 set(CPACK_PACKAGE_HOMEPAGE_URL ${ORLENTA_HOME_PAGE_URL})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "write a start page of thirteen links")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Orlenta keeps thirteen links, each a URL with a display name, and a page\n"
-    "style: background and link colours, font face, font size and an optional\n"
-    "style sheet. One button writes them as an HTML page, desk.htm, into a\n"
-    "folder of your choice, to serve as a browser's start page or a desktop\n"
-    "page. Its interface is Japanese.")
-string(CONCAT CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+  "Orlenta keeps thirteen links, each a URL with a display name, and a page\n"
+  "style: background and link colours, font face, font size and an optional\n"
+  "style sheet. One button writes them as an HTML page, desk.htm, into a\n"
+  "folder of your choice, to serve as a browser's start page or a desktop\n"
+  "page. Its interface is Japanese.")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
