@@ -35,8 +35,13 @@ QCursor CursorOf(int cursor_resource) {
 }
 
 QIcon WindowIcon(int icon_resource) {
+  // Caption, task bar and switchers take at most this size; a launcher draws
+  // the larger ones from the installed theme. Each costs start-up time.
+  constexpr int kLargestWindowIcon = 64;
   QIcon icon;
-  for (const int size : orlenta::res::kIconSizes) icon.addPixmap(IconPixmap(icon_resource, size));
+  for (const int size : orlenta::res::kIconSizes) {
+    if (size <= kLargestWindowIcon) icon.addPixmap(IconPixmap(icon_resource, size));
+  }
   return icon;
 }
 

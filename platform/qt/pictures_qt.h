@@ -11,7 +11,8 @@ namespace platform::qt {
 // the installed icon theme both show it.
 QImage IconImage(int icon_resource, int size);
 QPixmap IconPixmap(int icon_resource, int size);
-// Every size the icon is made in, for the caption, the task bar and switchers.
+// The sizes the icon is made in, up to those of the caption, the task bar and
+// switchers.
 QIcon WindowIcon(int icon_resource);
 // A cursor resource with its hot spot.
 QCursor CursorOf(int cursor_resource);

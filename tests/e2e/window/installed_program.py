@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The program as a package installs it, started from its installed place:
 the menu entry, icons and metainfo are where the freedesktop conventions put
-them, the window's icon is the installed icon, it speaks Japanese to a screen
+them, the window's icon at each of its sizes is the installed icon of that size, it speaks Japanese to a screen
 reader down to the stock buttons of its boxes, and F1 opens the installed
 help page.
 
@@ -117,11 +117,12 @@ def main():
         if entry["StartupWMClass"] not in window_class:
             raise AssertionError(f"WM_CLASS {window_class} lacks {entry['StartupWMClass']}")
         icons = window_icons(server, run.main)
-        for size in THEME_SIZES:
-            installed, _ = png_pixels(root / f"usr/share/icons/hicolor/{size}x{size}/apps/"
-                                      f"{entry['Icon']}.png")
-            if icons.get((size, size)) != installed:
-                raise AssertionError(f"the window's {size}-pixel icon is not the installed one")
+        if not {(16, 16), (32, 32)} <= icons.keys():
+            raise AssertionError(f"the window's icon comes in {sorted(icons)} only")
+        for (width, height), pixels in icons.items():
+            installed = root / f"usr/share/icons/hicolor/{width}x{height}/apps/{entry['Icon']}.png"
+            if not installed.is_file() or png_pixels(installed)[0] != pixels:
+                raise AssertionError(f"the window's {width}-pixel icon is not the installed one")
 
         application = bus.application("orlenta")
         window = top_level(application, "dialog")
