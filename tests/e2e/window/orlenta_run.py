@@ -89,6 +89,9 @@ def color_pixels(data, width, box, color):
 
 
 class OrlentaRun:
+    # One of the two halves of the main window's WM_CLASS.
+    WINDOW_CLASS = "orlenta"
+
     def __init__(self, server, program, settings_text=None, extra_env=None):
         """server is the display the program runs on, an X server or a Wayland
         compositor; extra_env holds variables set besides the display's."""
@@ -173,8 +176,9 @@ class OrlentaRun:
 
         self.main = wait_until("main window", main_window, timeout=START_TIMEOUT)
         window_class = self.main.get_wm_class()
-        if window_class is None or "orlenta" not in window_class:
-            raise AssertionError(f"main window's WM_CLASS {window_class!r} does not name orlenta")
+        if window_class is None or self.WINDOW_CLASS not in window_class:
+            raise AssertionError(f"main window's WM_CLASS {window_class!r} does not name "
+                                 f"{self.WINDOW_CLASS}")
         self.server.wait_for_stable_picture(self.main)
 
     def stderr_text(self):

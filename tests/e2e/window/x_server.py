@@ -2,6 +2,8 @@
 
 There is no window manager: the close request is sent as one sends it, and
 keys go through XTEST, as a user's do, to the window that has the focus.
+XDisplay drives a display that someone else has started, such as the Wine
+tests' shared one.
 """
 
 import os
@@ -17,54 +19,21 @@ from harness import START_TIMEOUT, STEP_TIMEOUT, end_group, wait_until
 from unicode_keyboard import UnicodeKeyboard
 
 
-class XServer:
+class XDisplay:
+    """What a user and a window manager do on an X display."""
+
     def __init__(self):
-        self.process = None
         self.connection = None
         self.name = None
 
-    def __enter__(self):
-        read_end, write_end = os.pipe()
-        try:
-            self.process = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                 "-nolisten", "tcp"],
-                pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                stderr=subprocess.DEVNULL, start_new_session=True)
-        except BaseException:
-            os.close(read_end)
-            raise
-        finally:
-            os.close(write_end)
-        try:
-            self.name = ":" + self._read_display_number(read_end)
-            self.connection = display.Display(self.name)
-            self.keyboard = UnicodeKeyboard(self.connection)
-        except BaseException:
-            end_group(self.process)
-            raise
-        finally:
-            os.close(read_end)
-        return self
+    def connect(self, name):
+        self.name = name
+        self.connection = display.Display(name)
+        self.keyboard = UnicodeKeyboard(self.connection)
 
-    def __exit__(self, *exc):
+    def disconnect(self):
         if self.connection is not None:
             self.connection.close()
-        # SIGTERM first, so that it removes its lock file and socket.
-        end_group(self.process, signal.SIGTERM)
-
-    def _read_display_number(self, read_end):
-        text = b""
-        deadline = time.monotonic() + START_TIMEOUT
-        while not text.endswith(b"\n"):
-            left = deadline - time.monotonic()
-            if left <= 0 or not select.select([read_end], [], [], left)[0]:
-                raise TimeoutError(f"Xvfb gave no display number within {START_TIMEOUT} s")
-            chunk = os.read(read_end, 64)
-            if not chunk:
-                raise RuntimeError(f"Xvfb ended with status {self.process.wait()}")
-            text += chunk
-        return text.decode().strip()
 
     def environment(self):
         """What a program started on this display finds."""
@@ -76,11 +45,14 @@ class XServer:
         if result.returncode != 0:
             raise RuntimeError(f"xdotool {' '.join(args)} failed: {result.stderr.strip()}")
 
+    def top_levels(self):
+        """The programs' top-level windows: with no window manager, the root's children."""
+        return self.connection.screen().root.query_tree().children
+
     def visible_top_levels(self, name=None):
         """Mapped top-level windows, those with the given WM_NAME if one is given."""
-        root = self.connection.screen().root
         visible = []
-        for child in root.query_tree().children:
+        for child in self.top_levels():
             try:
                 if (child.get_attributes().map_state == X.IsViewable
                         and (name is None or child.get_wm_name() == name)):
@@ -159,3 +131,61 @@ class XServer:
         crop = f"{geometry.width}x{geometry.height}+{-origin.x}+{-origin.y}"
         subprocess.run(["import", "-display", self.name, "-window", "root", "-crop", crop,
                         "+repage", str(path)], check=True, timeout=STEP_TIMEOUT)
+
+
+def start_xvfb():
+    """Starts Xvfb on a free display, in a session of its own; returns the
+    process and the display's name."""
+    read_end, write_end = os.pipe()
+    try:
+        process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+             "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL, start_new_session=True)
+    except BaseException:
+        os.close(read_end)
+        raise
+    finally:
+        os.close(write_end)
+    try:
+        return process, ":" + _read_display_number(process, read_end)
+    except BaseException:
+        end_group(process)
+        raise
+    finally:
+        os.close(read_end)
+
+
+def _read_display_number(process, read_end):
+    text = b""
+    deadline = time.monotonic() + START_TIMEOUT
+    while not text.endswith(b"\n"):
+        left = deadline - time.monotonic()
+        if left <= 0 or not select.select([read_end], [], [], left)[0]:
+            raise TimeoutError(f"Xvfb gave no display number within {START_TIMEOUT} s")
+        chunk = os.read(read_end, 64)
+        if not chunk:
+            raise RuntimeError(f"Xvfb ended with status {process.wait()}")
+        text += chunk
+    return text.decode().strip()
+
+
+class XServer(XDisplay):
+    def __init__(self):
+        super().__init__()
+        self.process = None
+
+    def __enter__(self):
+        self.process, name = start_xvfb()
+        try:
+            self.connect(name)
+        except BaseException:
+            end_group(self.process)
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.disconnect()
+        # SIGTERM first, so that it removes its lock file and socket.
+        end_group(self.process, signal.SIGTERM)
