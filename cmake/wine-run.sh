@@ -23,6 +23,30 @@ if [ ! -e "$WINEPREFIX/.ready" ]; then
   "$wine" wineboot --init >"$WINEPREFIX/init.log" 2>&1 9>&-
   touch "$WINEPREFIX/.ready"
 fi
+# Wine has none of the Japanese faces a Japanese Windows has, and gives every
+# face it lacks its default Japanese face, which is fixed-pitch: the dialog
+# font "ＭＳ Ｐゴシック" would lose its proportional widths. The IPA fonts take
+# their places.
+if [ ! -e "$WINEPREFIX/.fonts" ]; then
+  substitutes='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
+  while read -r face stand_in; do
+    "$wine" reg add "$substitutes" /v "${face//_/ }" /d "$stand_in" /f \
+      >>"$WINEPREFIX/init.log" 2>&1 9>&-
+  done <<'FACES'
+ＭＳ_Ｐゴシック IPAPGothic
+ＭＳ_ゴシック IPAGothic
+ＭＳ_Ｐ明朝 IPAPMincho
+ＭＳ_明朝 IPAMincho
+MS_UI_Gothic IPAPGothic
+MS_PGothic IPAPGothic
+MS_Gothic IPAGothic
+MS_PMincho IPAPMincho
+MS_Mincho IPAMincho
+FACES
+  # The lasting server below must be a new one, started with this run's display.
+  "$wineserver" -w 9>&-
+  touch "$WINEPREFIX/.fonts"
+fi
 # A server that outlives each run keeps the next start warm; its first
 # program starts Wine's own services, which live as long. Status 2: a server
 # is running already.
