@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Cross-builds everything but the Qt window for Windows into build-windows/
-# with MinGW-w64 and runs its unit tests under Wine.
+# with MinGW-w64 and runs its unit tests and orlenta.exe's scenarios under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -13,10 +13,16 @@ if ! locale -a | grep -qix 'ja_JP\.utf-\?8'; then
   $sudo localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
 fi
 
+# The Linux build's page writer: the Windows pages must be its bytes, re-encoded.
+scripts/build.sh page-writer
 cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DORLENTA_LINUX_PAGE_WRITER="$PWD/build/tests/e2e/orlenta_write_page" >/dev/null
 cmake --build build-windows -j"$(nproc)"
 
-# cmake/wine-run.sh keeps one Wine server for the whole run; it goes with it.
-trap 'WINEPREFIX=$PWD/build-windows/wine-prefix /usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
+# cmake/wine-run.sh keeps one Wine server for the whole run, and the
+# scenarios' session one more; they go with it.
+trap 'for prefix in wine-prefix wine-prefix-e2e; do
+  WINEPREFIX=$PWD/build-windows/$prefix /usr/lib/wine/wineserver -k 2>/dev/null || true
+done' EXIT
 ctest --test-dir build-windows --output-on-failure -j"$(nproc)"

@@ -1,0 +1,62 @@
+#!/usr/bin/python3
+"""Each tab switch saves the group of the page it leaves, and only that: to
+the detail page the 26 link keys, back to the link page the colours, the
+folder and the size; neither writes STYLE_CHECK, though the check box has
+changed. The close writes every key of both groups and STYLE_CHECK.
+
+usage: tab_switch_groups.py <session> <orlenta.exe> <window_probe.exe>
+                            <home page URL, the default of slot 1>
+"""
+
+import sys
+
+from exe_run import DEFAULT_OUTPUT_FOLDER, ExeRun
+from harness import run_test
+from orlenta_run import STYLE_CHECK_POINT
+from saved_settings import ADDRESS, COLOR, FONT, NICKNAME, STATE, check_saved, saved_by_close
+from wine_session import WineDisplay
+
+SLOT = 2
+URL = "file:///C:/利用者/メモ.txt"
+NAME = "ﾒﾓ帳・下書き"
+
+
+def only(expected, *sections_and_keys):
+    """The part of expected that the given sections, or (section, keys), hold."""
+    part = {}
+    for entry in sections_and_keys:
+        section, keys = entry if isinstance(entry, tuple) else (entry, expected[entry])
+        part.setdefault(section, {}).update({key: expected[section][key] for key in keys})
+    return part
+
+
+def main():
+    session_state, program, probe, home_page = sys.argv[1:5]
+    with WineDisplay(session_state) as session, ExeRun(session, program, probe) as run:
+        expected = saved_by_close(home_page, DEFAULT_OUTPUT_FOLDER, {SLOT: (URL, NAME)},
+                                  style_check=1)
+        link_group = only(expected, ADDRESS, NICKNAME)
+        style_group = only(expected, COLOR, (STATE, ["SAVE_FOLDER"]), FONT)
+
+        run.start()
+        # Slot 1's URL edit has the focus; its name and then slot 2 follow in tab order.
+        run.server.press(run.main, "Tab", "Tab")
+        run.server.type_text(run.main, URL)
+        run.server.press(run.main, "Tab")
+        run.server.type_text(run.main, NAME)
+
+        run.show_detail_page()
+        run.wait_for_settings("link group", lambda settings: ADDRESS in settings)
+        check_saved(run.settings(), link_group)
+
+        run.server.click(run.main, *STYLE_CHECK_POINT)
+        run.show_link_page()
+        run.wait_for_settings("style group", lambda settings: COLOR in settings)
+        check_saved(run.settings(), {**link_group, **style_group})
+
+        run.close()
+        check_saved(run.settings(), expected)
+
+
+if __name__ == "__main__":
+    run_test(main)
