@@ -21,6 +21,14 @@ flock 9
 # says the prefix is complete.
 if [ ! -e "$WINEPREFIX/.ready" ]; then
   "$wine" wineboot --init >"$WINEPREFIX/init.log" 2>&1 9>&-
+  # Windows on the X server when there is one, else on Wine's display-less
+  # driver, so that tests without a display can still make windows. The
+  # desktop that the first start left running took its driver already: it
+  # ends with its server.
+  "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d x11,null /f \
+    >>"$WINEPREFIX/init.log" 2>&1 9>&-
+  "$wineserver" -k 9>&- || true
+  "$wineserver" -w 9>&-
   touch "$WINEPREFIX/.ready"
 fi
 # Wine has none of the Japanese faces a Japanese Windows has, and gives every

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "platform/dialog_template.h"
+
+namespace platform::win32 {
+
+// A control as the dialog manager creates it: its window class and styles.
+struct ControlWindowStyle {
+  const wchar_t* window_class = nullptr;
+  DWORD style = 0;
+  DWORD ex_style = 0;
+};
+
+ControlWindowStyle WindowStyleOf(const ControlTemplate& control);
+
+// The template as the system's dialog manager reads it, for
+// CreateDialogIndirectParam: an extended dialog template (DLGTEMPLATEEX) with
+// one item per control in template order, positions in dialog units, texts
+// turned from the ANSI code page into UTF-16. The dialog is made hidden: it is
+// shown once initialised. DWORDs, because the format aligns every item to one.
+std::vector<DWORD> BuildDialogResource(const DialogTemplate& dialog_template);
+
+}  // namespace platform::win32
