@@ -1,13 +1,15 @@
 #!/usr/bin/python3
-"""Times orlenta's start-up against the bare Qt window with the same controls.
+"""Times orlenta's start-up against a bare window with the same controls.
 
-Both programs run under a private Xvfb, alternately, so that they share the
-machine's noise. For each run it notes, from process start: when the program's
-top-level window is mapped (the server exposes it at once: there is no window
-manager) and when the program first draws into it (a DAMAGE event). After a
-settle it reads the peak resident size (VmHWM), then ends the program with
-SIGTERM. It prints medians and the ratios orlenta/bare. It asserts nothing
-about timing.
+On Linux the yardstick is the bare Qt window, and both run under a private
+Xvfb; with --wine-session, orlenta.exe runs against the bare Win32 dialog
+under Wine, on the display and server of a Wine session (wine_session.py).
+The two programs run alternately, so that they share the machine's noise.
+For each run it notes, from process start: when the program's top-level
+window is mapped and when the program first draws into it (a DAMAGE event).
+After a settle it reads the peak resident size (VmHWM), then ends the
+program with SIGTERM. It prints medians and the ratios orlenta/bare. It
+asserts nothing about timing.
 """
 
 import argparse
@@ -39,7 +41,7 @@ class Sample:
 @dataclass
 class Program:
     label: str
-    path: str
+    command: list
     wm_class: str  # the class half of WM_CLASS
     samples: list = field(default_factory=list)
 
@@ -131,7 +133,7 @@ def run_once(connection, program, env, timeout, settle):
     seen = []
     log = tempfile.TemporaryFile()
     started = time.perf_counter()
-    process = subprocess.Popen([program.path], env=env, stdin=subprocess.DEVNULL,
+    process = subprocess.Popen(program.command, env=env, stdin=subprocess.DEVNULL,
                                stdout=log, stderr=log)
     deadline = time.monotonic() + timeout
     mapped = painted = None
@@ -146,9 +148,12 @@ def run_once(connection, program, env, timeout, settle):
                 raise BenchError(f"{program.label}: no window within {timeout} s "
                                  f"(mapped: {seen}, exit status: {process.poll()})")
             if event.type == X.CreateNotify and not event.override:
-                # Watched from creation, so that no early drawing slips past.
+                # Watched from creation, so that no early drawing slips past;
+                # its own map is reported even once a window manager has
+                # taken it into a frame.
                 damages[event.window.id] = event.window.damage_create(
                     damage.DamageReportNonEmpty)
+                event.window.change_attributes(event_mask=X.StructureNotifyMask)
             elif event.type == X.MapNotify and mapped is None and not event.override:
                 identity = title_and_class(connection, event.window)
                 seen.append(identity)
@@ -231,7 +236,10 @@ def program_env(display_name, home):
 def parse_args():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--orlenta", required=True, help="path of the orlenta program")
-    parser.add_argument("--bare", required=True, help="path of orlenta_bare_window")
+    parser.add_argument("--bare", required=True,
+                        help="path of orlenta_bare_window, or of orlenta_bare_dialog.exe")
+    parser.add_argument("--wine-session", metavar="STATE",
+                        help="run Windows programs in the Wine session noted in STATE")
     parser.add_argument("--runs", type=int, default=15, help="measured runs of each")
     parser.add_argument("--timeout", type=float, default=20.0,
                         help="seconds a program may take to show its window")
@@ -240,20 +248,25 @@ def parse_args():
     return parser.parse_args()
 
 
-def main():
-    args = parse_args()
-    orlenta = Program("orlenta", os.path.abspath(args.orlenta), "orlenta")
-    bare = Program("bare window", os.path.abspath(args.bare), "orlenta-bare")
-    settle = args.settle_ms / 1000
-    server, display_name = start_xvfb()
-    connection = None
+def programs(args, session):
+    """orlenta and the yardstick, as commands; under Wine each WM_CLASS is the file name."""
+    paths = os.path.abspath(args.orlenta), os.path.abspath(args.bare)
+    if session is None:
+        return (Program("orlenta", [paths[0]], "orlenta"),
+                Program("bare window", [paths[1]], "orlenta-bare"))
+    return (Program("orlenta.exe", session.wine_command(paths[0]), os.path.basename(paths[0])),
+            Program("bare dialog", session.wine_command(paths[1]), os.path.basename(paths[1])))
+
+
+def measure(args, display_name, orlenta, bare):
+    connection = display.Display(display_name)
     try:
-        connection = display.Display(display_name)
         connection.set_error_handler(lambda *_: None)  # windows may vanish under us
         if not connection.has_extension(damage.extname):
             raise BenchError("the X server lacks DAMAGE")
         connection.damage_query_version()
         connection.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        settle = args.settle_ms / 1000
         with tempfile.TemporaryDirectory(prefix="orlenta-startup-") as home:
             env = program_env(display_name, home)
             for program in (orlenta, bare):
@@ -266,13 +279,27 @@ def main():
                         run_once(connection, program, env, args.timeout, settle))
                 print(f"run {index + 1}/{args.runs} done", file=sys.stderr)
         print_table(orlenta, bare, args.runs)
+    finally:
+        connection.close()
+
+
+def main():
+    args = parse_args()
+    try:
+        if args.wine_session:
+            from wine_session import WineDisplay  # with its harness on PYTHONPATH
+
+            with WineDisplay(args.wine_session) as session:
+                measure(args, session.name, *programs(args, session))
+        else:
+            server, display_name = start_xvfb()
+            try:
+                measure(args, display_name, *programs(args, None))
+            finally:
+                stop(server)
     except BenchError as failure:
         print(f"measure_startup: {failure}", file=sys.stderr)
         return 1
-    finally:
-        if connection is not None:
-            connection.close()
-        stop(server)
     return 0
 
 
