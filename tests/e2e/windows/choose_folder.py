@@ -26,7 +26,8 @@ TYPE_AHEAD_PAUSE = 1.0
 
 def open_browser(run):
     run.server.click(run.main, *FOLDER_BUTTON_POINT)
-    browser = run.wait_for_new_window("folder browser")
+    # The request names no owner: the main window stays usable.
+    browser = run.wait_for_system_dialog("folder browser", owned=False)
     controls = run.only_window(run.server.title(browser)).values()
     if REQUEST not in [control.text for control in controls]:
         raise AssertionError(f"the browser does not ask {REQUEST!r}")

@@ -32,7 +32,7 @@ def shown_codes(run):
 
 def open_picker(run, point):
     run.server.click(run.main, *point)
-    return run.wait_for_new_window("colour picker")
+    return run.wait_for_system_dialog("colour picker")
 
 
 def define_and_add(run, picker, red, green, blue):

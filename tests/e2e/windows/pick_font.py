@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Picks the page's font face in the system's font picker on a first run.
-The font button shows the stored face, "ＭＳ 明朝" at first. OK at once
+The font button shows the stored face, "ＭＳ 明朝" at first. The picker, owned
+by the main window, offers size 8 and no effects. OK at once
 stores the face the picker starts on; a face typed into its face field is
 stored at once, shown on the button and named by the next page; a cancelled
 pick changes nothing, and the close keeps the face.
@@ -18,8 +19,10 @@ from wine_session import WineDisplay
 DEFAULT_FACE = "ＭＳ 明朝"
 CHOSEN_FACE = "IPA P明朝"
 FONT_BUTTON = 1068
-# The picker's face field.
+# The picker's face and size fields, and its frame of effects.
 FACE_COMBO = 1136
+SIZE_COMBO = 1138
+EFFECTS_FRAME = 1072
 
 
 def stored_face(run):
@@ -38,7 +41,7 @@ def check_face(run, face):
 
 def open_picker(run):
     run.server.click(run.main, *run.main_controls()[FONT_BUTTON].centre())
-    picker = run.wait_for_new_window("font picker")
+    picker = run.wait_for_system_dialog("font picker")
     return picker, run.server.title(picker)
 
 
@@ -57,7 +60,12 @@ def main():
             # Windows starts on "ＭＳ 明朝"; Wine lists only installed faces, not
             # their substitutes, and starts on the first of them.
             picker, title = open_picker(run)
-            first_face = run.only_window(title)[FACE_COMBO].text
+            fields = run.only_window(title)
+            if fields[SIZE_COMBO].text != "8":
+                raise AssertionError(f"the picker starts on size {fields[SIZE_COMBO].text!r}")
+            if fields[EFFECTS_FRAME].visible:
+                raise AssertionError("the picker offers effects")
+            first_face = fields[FACE_COMBO].text
             run.answer(picker, "Return")
             check_face(run, first_face)
 
