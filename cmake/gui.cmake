@@ -57,3 +57,5 @@ install(FILES res/orlenta.html DESTINATION share/orlenta)
 if(EXISTS ${CMAKE_SOURCE_DIR}/tests/gui/CMakeLists.txt)
   add_subdirectory(tests/gui)
 endif()
+
+add_subdirectory(tests/layering)

@@ -22,7 +22,8 @@ int CColorDialog::DoModal() {
   return IDOK;
 }
 
-CFontDialog::CFontDialog(LOGFONT* initial, UINT flags, void* /*printer_dc*/, CDialog* /*parent*/) {
+CFontDialog::CFontDialog(platform::FontDescription* initial, UINT flags, void* /*printer_dc*/,
+                         CDialog* /*parent*/) {
   m_cf.lpLogFont = initial;
   m_cf.Flags = flags;
 }

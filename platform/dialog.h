@@ -9,6 +9,7 @@
 #include "platform/controls.h"
 #include "platform/dialog_host.h"
 #include "platform/dialog_template.h"
+#include "platform/gdi.h"
 #include "platform/message_map.h"
 
 class CDialog;
@@ -39,6 +40,16 @@ std::optional<std::int32_t> ParseDialogInteger(std::string_view text);
 // messages to handlers of the derived class.
 class CDialog : private platform::DialogEvents {
  public:
+  // The framework's shapes of what it hands to handlers, under the names the
+  // dialogs derived from it know them by. Outside a dialog, and on Windows,
+  // those names are the system's structures, laid out differently.
+  using MSG = platform::Message;
+  using LOGFONT = platform::FontDescription;
+  using DRAWITEMSTRUCT = platform::DrawItem;
+  using NMHDR = platform::NotifyHeader;
+  using CREATESTRUCT = platform::CreateStruct;
+  using LPCREATESTRUCT = CREATESTRUCT*;
+
   CDialog(const platform::DialogTemplate& dialog_template, CDialog* parent);
   ~CDialog() override;
 

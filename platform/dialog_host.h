@@ -15,9 +15,9 @@ class DialogEvents {
   virtual ~DialogEvents() = default;
   // A key pressed in the dialog or one of its controls, before the toolkit
   // handles it; true when consumed.
-  virtual bool OnKey(const MSG& message) = 0;
+  virtual bool OnKey(const Message& message) = 0;
   // Every other message, handled or given default processing.
-  virtual LRESULT OnMessage(const MSG& message) = 0;
+  virtual LRESULT OnMessage(const Message& message) = 0;
 };
 
 // One real dialog window built from a template, its controls addressed by ID.

@@ -30,7 +30,7 @@ class UiServices {
   virtual std::optional<COLORREF> ChooseColor(DialogHost* owner, COLORREF initial,
                                               std::array<COLORREF, 16>& custom_colors) = 0;
   // Starts on the description's face; on OK fills the description in.
-  virtual bool ChooseFont(DialogHost* owner, LOGFONT& font, int size_min, int size_max) = 0;
+  virtual bool ChooseFont(DialogHost* owner, FontDescription& font, int size_min, int size_max) = 0;
   // A folder's path, or empty when cancelled.
   virtual std::string BrowseForFolder(DialogHost* owner, std::string_view title) = 0;
   virtual void ShellOpen(std::string_view target) = 0;

@@ -7,6 +7,8 @@ packages=(
   # build
   cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev libxcb1-dev libwayland-dev qt6-translations-l10n
+  # the check that the Windows headers and ours compile together
+  g++-mingw-w64-x86-64
   # the window on a Wayland desktop, natively
   qt6-wayland
   # Japanese fonts for the window and the page

@@ -20,17 +20,6 @@ constexpr int kWindowHeight = 400;
 constexpr int kSizeMin = 1;
 constexpr int kSizeMax = 7;
 
-LOGFONT LinkLabelFont(bool underline) {
-  LOGFONT font;
-  font.lfHeight = 14;
-  font.lfWeight = FW_BOLD;
-  font.lfUnderline = underline;
-  font.lfCharSet = SHIFTJIS_CHARSET;
-  font.lfPitchAndFamily = FF_MODERN;
-  font.lfFaceName = "Impact";
-  return font;
-}
-
 }  // namespace
 
 CPageBuilderDlg::CPageBuilderDlg(CDialog* parent) : CDialog(orlenta::res::Dialog102(), parent) {}
@@ -94,8 +83,7 @@ bool CPageBuilderDlg::OnInitDialog() {
   tab.InsertItem(0, kLinkTabText);
   tab.InsertItem(1, kDetailTabText);
 
-  m_hoverFont.CreateFontIndirect(LinkLabelFont(true));
-  m_normalFont.CreateFontIndirect(LinkLabelFont(false));
+  CreateLinkLabelFonts();
 
   LayOutControls();
   if (orlenta::ReadStyleSheetFlag(Profile())) {
@@ -103,6 +91,19 @@ bool CPageBuilderDlg::OnInitDialog() {
   }
   UpdateData(false);
   return true;
+}
+
+// The hover look underlines the normal one.
+void CPageBuilderDlg::CreateLinkLabelFonts() {
+  LOGFONT font;
+  font.lfHeight = 14;
+  font.lfWeight = FW_BOLD;
+  font.lfCharSet = SHIFTJIS_CHARSET;
+  font.lfPitchAndFamily = FF_MODERN;
+  font.lfFaceName = "Impact";
+  m_normalFont.CreateFontIndirect(font);
+  font.lfUnderline = true;
+  m_hoverFont.CreateFontIndirect(font);
 }
 
 void CPageBuilderDlg::LayOutControls() {

@@ -50,6 +50,7 @@ class CPageBuilderDlg : public CDialog {
   void LoadSettings();
   std::error_code SaveLinkGroup();
   std::error_code SaveStyleGroup();
+  void CreateLinkLabelFonts();
   void LayOutControls();
   void ShowControls(std::span<const int> controls, int show_command);
   bool IsStyleSheetChecked();

@@ -26,7 +26,7 @@ bool Has(const ControlTemplate& control, ControlStyle style) {
 void PostClicks(QAbstractButton* button, const ControlTemplate& control, DialogWindow& window) {
   const int id = control.id;
   QObject::connect(button, &QAbstractButton::clicked, &window, [&window, id] {
-    window.post(MSG{.message = WM_COMMAND, .control_id = id, .code = BN_CLICKED});
+    window.post(Message{.message = WM_COMMAND, .control_id = id, .code = BN_CLICKED});
   });
 }
 
@@ -53,7 +53,7 @@ QWidget* CreateWidget(const ControlTemplate& control, DialogWindow& window, QWid
       auto* tab = new TabControl(&window);
       const int id = control.id;
       QObject::connect(tab->tabBar(), &QTabBar::currentChanged, &window, [&window, id] {
-        window.post(MSG{.message = WM_NOTIFY, .control_id = id, .code = TCN_SELCHANGE});
+        window.post(Message{.message = WM_NOTIFY, .control_id = id, .code = TCN_SELCHANGE});
       });
       return tab;
     }
@@ -74,8 +74,8 @@ QWidget* CreateWidget(const ControlTemplate& control, DialogWindow& window, QWid
                                         Has(control, kUpDownAlignRight), &window);
       const int id = control.id;
       QObject::connect(up_down, &UpDownControl::positionStepped, &window, [&window, id](int at) {
-        window.post(
-            MSG{.message = WM_VSCROLL, .control_id = id, .code = SB_THUMBPOSITION, .position = at});
+        window.post(Message{
+            .message = WM_VSCROLL, .control_id = id, .code = SB_THUMBPOSITION, .position = at});
       });
       return up_down;
     }

@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
   platform::qt::TerminationWatcher watcher([app] {
     // Saves as a close request does.
     if (app->m_pMainWnd != nullptr && app->m_pMainWnd->IsRunning()) {
-      app->m_pMainWnd->SendMessage(MSG{.message = WM_CLOSE});
+      app->m_pMainWnd->SendMessage(platform::Message{.message = WM_CLOSE});
     }
   });
   app->InitInstance();

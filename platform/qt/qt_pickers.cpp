@@ -52,7 +52,7 @@ std::optional<COLORREF> QtUiServices::ChooseColor(DialogHost* owner, COLORREF in
   return ColorRefOf(picker.selectedColor());
 }
 
-bool QtUiServices::ChooseFont(DialogHost* owner, LOGFONT& font, int /*size_min*/,
+bool QtUiServices::ChooseFont(DialogHost* owner, FontDescription& font, int /*size_min*/,
                               int /*size_max*/) {
   // The picker lists installed families only: it starts on the one that
   // stands in for the face, "IPAMincho" for "ＭＳ 明朝".

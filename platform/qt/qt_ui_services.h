@@ -13,7 +13,7 @@ class QtUiServices : public UiServices {
   void OpenHelp(const std::string& help_file) override;
   std::optional<COLORREF> ChooseColor(DialogHost* owner, COLORREF initial,
                                       std::array<COLORREF, 16>& custom_colors) override;
-  bool ChooseFont(DialogHost* owner, LOGFONT& font, int size_min, int size_max) override;
+  bool ChooseFont(DialogHost* owner, FontDescription& font, int size_min, int size_max) override;
   std::string BrowseForFolder(DialogHost* owner, std::string_view title) override;
   void ShellOpen(std::string_view target) override;
 };

@@ -47,8 +47,8 @@ std::optional<COLORREF> ScriptedUi::ChooseColor(platform::DialogHost* /*owner*/,
   return answer.color;
 }
 
-bool ScriptedUi::ChooseFont(platform::DialogHost* /*owner*/, LOGFONT& font, int size_min,
-                            int size_max) {
+bool ScriptedUi::ChooseFont(platform::DialogHost* /*owner*/, platform::FontDescription& font,
+                            int size_min, int size_max) {
   font_requests_.push_back(FontRequest{font.lfFaceName, font.lfHeight, size_min, size_max});
   if (font_answers_.empty()) {
     ADD_FAILURE() << "unexpected font picker";

@@ -83,7 +83,8 @@ class ScriptedUi : public platform::UiServices {
   void OpenHelp(const std::string& help_file) override;
   std::optional<COLORREF> ChooseColor(platform::DialogHost* owner, COLORREF initial,
                                       std::array<COLORREF, 16>& custom_colors) override;
-  bool ChooseFont(platform::DialogHost* owner, LOGFONT& font, int size_min, int size_max) override;
+  bool ChooseFont(platform::DialogHost* owner, platform::FontDescription& font, int size_min,
+                  int size_max) override;
   std::string BrowseForFolder(platform::DialogHost* owner, std::string_view title) override;
   void ShellOpen(std::string_view target) override;
 
