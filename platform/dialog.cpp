@@ -134,7 +134,7 @@ LRESULT CDialog::DefaultFor(const MSG& message) {
       EndDialog(IDCANCEL);
       return 0;
     case WM_SETCURSOR:
-      host_->SetCursor(0);
+      host_->SetCursor(nullptr);
       return 0;
     case WM_COMMAND:
       if (message.control_id == static_cast<int>(ID_HELP) && AfxGetApp() != nullptr) {

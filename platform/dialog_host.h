@@ -35,7 +35,8 @@ class DialogHost {
   virtual void EndModal(int result) = 0;
 
   virtual void SetOuterSize(int width, int height) = 0;
-  virtual void SetIcon(int icon_resource) = 0;
+  // The caption's and the task bar's icon.
+  virtual void SetIcon(const Icon& icon) = 0;
   virtual CPoint CursorPosInClient() const = 0;
 
   virtual std::string GetText(int id) const = 0;
@@ -55,8 +56,9 @@ class DialogHost {
   virtual void SetFocus(int id) = 0;
   virtual void SelectAllText(int id) = 0;
   virtual void Invalidate(int id) = 0;
-  // The pointer's shape over the window: a cursor resource, or 0 for the arrow.
-  virtual void SetCursor(int cursor_resource) = 0;
+  // The pointer's shape over the window: the cursor picture, or the arrow for
+  // none.
+  virtual void SetCursor(const Picture* cursor) = 0;
 };
 
 // Provided by the toolkit backend.

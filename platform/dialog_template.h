@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "platform/picture.h"
+
 namespace platform {
 
 // A rectangle in dialog units of the template font.
@@ -53,7 +55,7 @@ struct ControlTemplate {
   std::string_view text;  // UTF-8 source text
   std::uint32_t styles = 0;
   DialogUnitRect rect;
-  int image_resource = 0;  // icon controls: the icon's resource number
+  const Icon* icon = nullptr;  // icon controls: the icon shown
 };
 
 // Window styles of the dialog itself.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "res/pictures.h"
 #include "res/resource_ids.h"
 
 namespace orlenta::res {
@@ -158,7 +159,7 @@ constexpr ControlTemplate kDetailPage[] = {
      .kind = ControlKind::kIcon,
      .text = "",
      .rect = {21, 174, 21, 20},
-     .image_resource = IDI_ORLENTA},
+     .icon = &kIcon128},
     {.id = IDC_VERSION_LINE,
      .kind = ControlKind::kLabel,
      .text = "Orlenta Version 1.00",

@@ -3,6 +3,10 @@
 namespace orlenta::res {
 namespace {
 
+using platform::kTransparent;
+using platform::PaletteEntry;
+using platform::Picture;
+
 // A browser window: title bar, address bar and a page of links in the
 // colours a page gives them.
 constexpr PaletteEntry kPalette[] = {
@@ -60,7 +64,6 @@ constexpr Picture kSmall{.width = 16,
 
 }  // namespace
 
-const Picture& Icon128Large() { return kLarge; }
-const Picture& Icon128Small() { return kSmall; }
+constexpr platform::Icon kIcon128{kLarge, kSmall};
 
 }  // namespace orlenta::res

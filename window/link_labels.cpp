@@ -2,6 +2,7 @@
 
 #include "build_config.h"
 #include "platform/common_dialogs.h"
+#include "res/pictures.h"
 #include "res/resource_ids.h"
 #include "window/page_builder_dlg.h"
 
@@ -112,7 +113,7 @@ bool CPageBuilderDlg::OnSetCursor(CWnd* /*window*/, UINT /*hit_test*/, UINT /*me
   const CPoint pointer = Host().CursorPosInClient();
   if (page == kDetailPage &&
       (m_homePageLabel.hot.PtInRect(pointer) || m_mailLabel.hot.PtInRect(pointer))) {
-    Host().SetCursor(ids::IDCUR_LINK_HAND);
+    Host().SetCursor(&orlenta::res::kCursor138);
     return true;
   }
   return Default() != 0;

@@ -4,6 +4,7 @@
 #include "platform/message_box.h"
 #include "platform/win_app.h"
 #include "res/dialog_102.h"
+#include "res/pictures.h"
 #include "res/resource_ids.h"
 #include "settings/settings_store.h"
 #include "window/page_layout.h"
@@ -76,7 +77,7 @@ int CPageBuilderDlg::OnCreate(LPCREATESTRUCT /*create*/) {
 
 bool CPageBuilderDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  Host().SetIcon(ids::IDI_ORLENTA);
+  Host().SetIcon(orlenta::res::kIcon128);
   Host().SetOuterSize(kWindowWidth, kWindowHeight);
 
   CTabCtrl tab(Host(), ids::IDC_TAB);

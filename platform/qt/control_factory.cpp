@@ -65,7 +65,7 @@ QWidget* CreateWidget(const ControlTemplate& control, DialogWindow& window, QWid
       return new QLabel(ToQString(control.text), &window);
     case ControlKind::kIcon: {
       auto* label = new QLabel(&window);
-      label->setPixmap(IconPixmap(control.image_resource, 32));
+      if (control.icon != nullptr) label->setPixmap(PixmapOf(control.icon->size32));
       return label;
     }
     case ControlKind::kUpDown: {

@@ -1,18 +1,9 @@
 #include "platform/qt/pictures_qt.h"
 
-#include "res/pictures.h"
-#include "res/resource_ids.h"
-
 namespace platform::qt {
 namespace {
 
-const orlenta::res::Picture& IconPicture(int size) {
-  return size <= 16 ? orlenta::res::Icon128Small() : orlenta::res::Icon128Large();
-}
-
-}  // namespace
-
-QImage ImageOf(const orlenta::res::Picture& picture) {
+QImage ImageOf(const Picture& picture) {
   QImage image(picture.width, picture.height, QImage::Format_ARGB32);
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) image.setPixel(x, y, picture.PixelAt(x, y));
@@ -20,22 +11,19 @@ QImage ImageOf(const orlenta::res::Picture& picture) {
   return image;
 }
 
-QPixmap IconPixmap(int icon_resource, int size) {
-  if (icon_resource != orlenta::res::IDI_ORLENTA) return {};
-  return QPixmap::fromImage(ImageOf(IconPicture(size)));
+}  // namespace
+
+QPixmap PixmapOf(const Picture& picture) { return QPixmap::fromImage(ImageOf(picture)); }
+
+QIcon IconOf(const Icon& icon) {
+  QIcon both;
+  both.addPixmap(PixmapOf(icon.size32));
+  both.addPixmap(PixmapOf(icon.size16));
+  return both;
 }
 
-QCursor CursorOf(int cursor_resource) {
-  if (cursor_resource != orlenta::res::IDCUR_LINK_HAND) return QCursor();
-  const orlenta::res::Picture& hand = orlenta::res::Cursor138();
-  return QCursor(QPixmap::fromImage(ImageOf(hand)), hand.hotspot_x, hand.hotspot_y);
-}
-
-QIcon WindowIcon(int icon_resource) {
-  QIcon icon;
-  icon.addPixmap(IconPixmap(icon_resource, 32));
-  icon.addPixmap(IconPixmap(icon_resource, 16));
-  return icon;
+QCursor CursorOf(const Picture& cursor) {
+  return QCursor(PixmapOf(cursor), cursor.hotspot_x, cursor.hotspot_y);
 }
 
 }  // namespace platform::qt

@@ -5,18 +5,14 @@
 #include <QImage>
 #include <QPixmap>
 
-namespace orlenta::res {
-struct Picture;
-}
+#include "platform/picture.h"
 
 namespace platform::qt {
 
-QImage ImageOf(const orlenta::res::Picture& picture);
-// The program's icon resource at the given size (32 or 16 pixels).
-QPixmap IconPixmap(int icon_resource, int size);
+QPixmap PixmapOf(const Picture& picture);
 // Both sizes, for the caption and the task bar.
-QIcon WindowIcon(int icon_resource);
-// A cursor resource with its hot spot.
-QCursor CursorOf(int cursor_resource);
+QIcon IconOf(const Icon& icon);
+// The cursor with its hot spot.
+QCursor CursorOf(const Picture& cursor);
 
 }  // namespace platform::qt

@@ -92,7 +92,7 @@ void QtDialogHost::SetOuterSize(int width, int height) {
   window_->setFixedSize(width - 2 * kFrameWidth, height - kCaptionHeight - 2 * kFrameWidth);
 }
 
-void QtDialogHost::SetIcon(int icon_resource) { window_->setWindowIcon(WindowIcon(icon_resource)); }
+void QtDialogHost::SetIcon(const Icon& icon) { window_->setWindowIcon(IconOf(icon)); }
 
 CPoint QtDialogHost::CursorPosInClient() const {
   const QPoint point = window_->mapFromGlobal(QCursor::pos());
@@ -184,11 +184,11 @@ void QtDialogHost::Invalidate(int id) {
   if (QWidget* widget = control(id)) widget->update();
 }
 
-void QtDialogHost::SetCursor(int cursor_resource) {
-  if (cursor_resource == 0) {
+void QtDialogHost::SetCursor(const Picture* cursor) {
+  if (cursor == nullptr) {
     window_->unsetCursor();
   } else {
-    window_->setCursor(CursorOf(cursor_resource));
+    window_->setCursor(CursorOf(*cursor));
   }
 }
 

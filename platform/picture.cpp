@@ -1,8 +1,8 @@
-#include "res/pictures.h"
+#include "platform/picture.h"
 
 #include <algorithm>
 
-namespace orlenta::res {
+namespace platform {
 
 std::uint32_t Picture::PixelAt(int x, int y) const {
   const char key = rows[y][x];
@@ -10,4 +10,4 @@ std::uint32_t Picture::PixelAt(int x, int y) const {
   return entry == palette.end() ? kTransparent : entry->argb;
 }
 
-}  // namespace orlenta::res
+}  // namespace platform
