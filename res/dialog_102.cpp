@@ -192,10 +192,10 @@ constexpr ControlTemplate kDetailPage[] = {
 
 constexpr auto kControls = [] {
   std::array<ControlTemplate,
-             std::size(kFramesAndHeadings) + 2 * kLinkSlotCount + std::size(kDetailPage)>
+             std::size(kFramesAndHeadings) + 2 * kLinkRowCount + std::size(kDetailPage)>
       all{};
   auto next = std::ranges::copy(kFramesAndHeadings, all.begin()).out;
-  for (int slot = 1; slot <= kLinkSlotCount; ++slot) {
+  for (int slot = 1; slot <= kLinkRowCount; ++slot) {
     *next++ = UrlEdit(slot);
     *next++ = NameEdit(slot);
   }

@@ -21,6 +21,8 @@ constexpr int kWindowHeight = 400;
 constexpr int kSizeMin = 1;
 constexpr int kSizeMax = 7;
 
+static_assert(ids::kLinkRowCount == orlenta::kLinkSlotCount, "one row of edits per link slot");
+
 }  // namespace
 
 CPageBuilderDlg::CPageBuilderDlg(CDialog* parent) : CDialog(orlenta::res::Dialog102(), parent) {}

@@ -10,6 +10,7 @@
 
 #include "res/pictures.h"
 #include "res/resource_ids.h"
+#include "settings/settings_record.h"
 
 namespace {
 
