@@ -1,5 +1,6 @@
 #include "app/default_output_folder.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/startup_paths.h"
@@ -13,7 +14,7 @@ std::string DefaultOutputFolder() {
 #else
   const std::string desktop = platform::DesktopFolder();
   std::error_code ignored;
-  return LinuxDefaultOutputFolder(desktop, platform::HomeFolder(),
+  return LinuxDefaultOutputFolder(desktop, LinuxHomeFolder(std::getenv("HOME")),
                                   std::filesystem::is_directory(desktop, ignored));
 #endif
 }

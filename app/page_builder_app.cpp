@@ -14,8 +14,8 @@ CPageBuilderApp::CPageBuilderApp() {
   m_pszProfileName =
       orlenta::SettingsPathFromExecutable(platform::ExecutablePath(), platform::AnsiCodePage());
 #else
-  m_pszProfileName =
-      orlenta::LinuxSettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+  m_pszProfileName = orlenta::LinuxSettingsPath(std::getenv("XDG_CONFIG_HOME"),
+                                                orlenta::LinuxHomeFolder(std::getenv("HOME")));
 #endif
 }
 

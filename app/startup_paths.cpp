@@ -45,12 +45,12 @@ std::string DisplayNameFromExecutable(std::string_view executable_path,
   return std::string(file_name.substr(0, last_dot));
 }
 
-std::string LinuxSettingsPath(const char* xdg_config_home, const char* home) {
+std::string LinuxSettingsPath(const char* xdg_config_home, std::string_view home) {
   std::string config_home;
   if (xdg_config_home != nullptr && xdg_config_home[0] == '/') {
     config_home = xdg_config_home;
   } else {
-    config_home = WithTrailingSlash(home != nullptr ? home : "") + ".config";
+    config_home = WithTrailingSlash(home) + ".config";
   }
   return WithTrailingSlash(config_home) + "orlenta/orlenta.ini";
 }

@@ -19,7 +19,12 @@ std::string DisplayNameFromExecutable(std::string_view executable_path,
 
 // Linux: $XDG_CONFIG_HOME/orlenta/orlenta.ini, or ~/.config/orlenta/orlenta.ini
 // when XDG_CONFIG_HOME is unset, empty or not absolute. Pass null for unset.
-std::string LinuxSettingsPath(const char* xdg_config_home, const char* home);
+std::string LinuxSettingsPath(const char* xdg_config_home, std::string_view home);
+
+// Linux: $HOME, or when it is unset or empty the user's home folder from the
+// password database, as a login would set it; empty when neither is known.
+// Pass null for unset.
+std::string LinuxHomeFolder(const char* home);
 
 // Linux: the desktop folder when it exists, else the home folder, ending in "/".
 std::string LinuxDefaultOutputFolder(std::string_view desktop_folder, std::string_view home,

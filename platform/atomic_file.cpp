@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -56,19 +58,37 @@ mode_t CurrentUmask() {
   return mask;
 }
 
-// The permission bits the new contents get: the existing file's, or those of a
-// newly created file. A file we may not write is refused, although the folder
-// would let us replace it.
-std::error_code PermissionsFor(const fs::path& target, mode_t& mode) {
+// What the new contents take over from the file they replace.
+struct Attributes {
+  mode_t mode = 0;
+  // Nothing for a new file, which is the writer's as any new file is.
+  std::optional<std::pair<uid_t, gid_t>> owner_and_group;
+};
+
+// The existing file's attributes, or those of a newly created file. A file we
+// may not write is refused, although the folder would let us replace it.
+std::error_code AttributesFor(const fs::path& target, Attributes& attributes) {
   struct stat info;
   if (::stat(target.c_str(), &info) != 0) {
     if (errno != ENOENT) return LastError();
-    mode = 0666 & ~CurrentUmask();
+    attributes.mode = 0666 & ~CurrentUmask();
     return {};
   }
   if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return LastError();
-  mode = info.st_mode & 07777;
+  attributes.mode = info.st_mode & 07777;
+  attributes.owner_and_group = {info.st_uid, info.st_gid};
   return {};
+}
+
+// Root gives the file back to its owner; anyone else keeps at least its group
+// where they belong to it, so that a file shared through its group stays
+// shared. What cannot be kept is the writer's, as on any new file.
+void TakeOverOwnerAndGroup(int fd, const Attributes& attributes) {
+  if (!attributes.owner_and_group) return;
+  const auto [owner, group] = *attributes.owner_and_group;
+  if (::fchown(fd, owner, group) != 0) {
+    [[maybe_unused]] const int ignored = ::fchown(fd, static_cast<uid_t>(-1), group);
+  }
 }
 
 std::error_code WriteAll(int fd, std::string_view bytes) {
@@ -83,13 +103,11 @@ std::error_code WriteAll(int fd, std::string_view bytes) {
   return {};
 }
 
-std::error_code FlushFolder(const fs::path& folder) {
+void FlushFolder(const fs::path& folder) {
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return LastError();
-  std::error_code error;
-  if (::fsync(fd) != 0) error = LastError();
+  if (fd < 0) return;
+  ::fsync(fd);
   ::close(fd);
-  return error;
 }
 
 }  // namespace
@@ -106,8 +124,8 @@ std::error_code StagedReplacement::Stage(std::string_view contents) {
   std::error_code error;
   if (!folder.empty()) fs::create_directories(folder, error);
   if (error) return error;
-  mode_t mode = 0;
-  error = PermissionsFor(target_, mode);
+  Attributes attributes;
+  error = AttributesFor(target_, attributes);
   if (error) return error;
 
   std::string pattern = target_.string() + ".XXXXXX";
@@ -115,7 +133,9 @@ std::error_code StagedReplacement::Stage(std::string_view contents) {
   if (fd < 0) return LastError();
   temporary_ = pattern;
   error = WriteAll(fd, contents);
-  if (!error && ::fchmod(fd, mode) != 0) error = LastError();
+  // The owner first: giving a file away clears its set-id bits.
+  if (!error) TakeOverOwnerAndGroup(fd, attributes);
+  if (!error && ::fchmod(fd, attributes.mode) != 0) error = LastError();
   if (!error && ::fsync(fd) != 0) error = LastError();
   if (::close(fd) != 0 && !error) error = LastError();
   if (error) RemoveTemporary();
@@ -130,8 +150,12 @@ std::error_code StagedReplacement::Commit() {
     return error;
   }
   temporary_.clear();
-  // The new contents are in place; this only makes the rename itself durable.
-  return FlushFolder(target_.parent_path());
+  // The new contents are in place, so the replacement has succeeded. The
+  // flush only makes the rename survive a crash, and some folders cannot be
+  // flushed: one that may not be read, or one on a file system that has no
+  // folder flush.
+  FlushFolder(target_.parent_path());
+  return {};
 }
 
 void StagedReplacement::RemoveTemporary() {

@@ -12,8 +12,9 @@ namespace platform {
 //
 // A symbolic link (or a chain of them) is written through: its final target
 // gets the contents, the link stays a link. Missing parent folders are
-// created. An existing file keeps its permission bits; a new one gets 0666
-// less the umask, as any newly created file would.
+// created. An existing file keeps its permission bits and, as far as the
+// writer may give them, its owner and group; a new one gets 0666 less the
+// umask, as any newly created file would.
 class StagedReplacement {
  public:
   StagedReplacement(const std::filesystem::path& path, std::string_view contents);
@@ -24,8 +25,9 @@ class StagedReplacement {
   // Why staging failed; nothing is left on disk then.
   std::error_code error() const { return error_; }
 
-  // Renames the temporary file over the target and flushes the folder. On a
-  // failed rename the target is as it was.
+  // Renames the temporary file over the target and flushes the folder. The
+  // result is the rename's: on a failed rename the target is as it was, and
+  // once it has succeeded a folder that cannot be flushed is no failure.
   std::error_code Commit();
 
  private:

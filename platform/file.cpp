@@ -29,6 +29,11 @@ int OpenFlags(unsigned flags) {
 }
 
 std::FILE* OpenStream(const std::string& path, unsigned flags) {
+  // The system reads a path up to its first NUL byte and would open the file
+  // named by that part.
+  if (path.find('\0') != std::string::npos) {
+    throw CFileException(CFileException::badPath, path);
+  }
   // open(2) fails before it truncates anything, so a refused open leaves the
   // existing file as it was.
   int fd = ::open(path.c_str(), OpenFlags(flags), 0666);

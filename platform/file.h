@@ -15,7 +15,8 @@ class CStdioFile {
   };
 
   // Only modeCreate | modeWrite | typeBinary is needed: create, or cut to zero
-  // length. A failed open leaves an existing file as it was.
+  // length. A failed open leaves an existing file as it was; a path holding a
+  // NUL byte is refused with badPath.
   CStdioFile(const std::string& path, unsigned flags);
   CStdioFile(CStdioFile&& other) noexcept;
   CStdioFile& operator=(CStdioFile&&) = delete;

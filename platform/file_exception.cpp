@@ -80,6 +80,22 @@ CFileException::Cause CFileException::OpenErrorToCause(int system_error) {
   }
 }
 
+CFileException::Cause CFileException::WriteErrorToCause(int system_error) {
+  switch (system_error) {
+    case EFBIG:
+      return diskFull;
+    case ENOLCK:
+      return lockViolation;
+    case EBADF:
+      return invalidFile;
+    // A refused flush or rename; the path itself was fine.
+    case EINVAL:
+      return generic;
+    default:
+      return OpenErrorToCause(system_error);
+  }
+}
+
 std::string CFileException::GetErrorMessage() const {
   return ReplacePlaceholder(MessageTemplate(m_cause), m_strFileName);
 }

@@ -6,7 +6,9 @@
 // A failed file operation: what went wrong (the cause) and on which file.
 class CFileException : public std::exception {
  public:
-  enum Cause {
+  // A fixed type, so that any number stored as a cause is a value of it and
+  // the message lookup can guard against causes outside the list.
+  enum Cause : int {
     none,
     generic,
     fileNotFound,
@@ -28,6 +30,8 @@ class CFileException : public std::exception {
 
   // The cause of a failed open, from the system's error number.
   static Cause OpenErrorToCause(int system_error);
+  // The cause of a failed save: writing, flushing or renaming a file.
+  static Cause WriteErrorToCause(int system_error);
 
   // The cause's message with "%1" replaced by the file name.
   std::string GetErrorMessage() const;

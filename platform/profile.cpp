@@ -9,10 +9,12 @@
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/atomic_file.h"
 #include "platform/ini_text.h"
+#include "platform/profile_lock.h"
 
 namespace platform {
 namespace {
@@ -21,12 +23,19 @@ namespace {
 // read loads the file anew, and clearing it each time would show.
 class FileBytes {
  public:
+  // Only a regular file is read. Anything else at the path counts as a file
+  // that may not be read: a FIFO would block the open or the read, a device
+  // may never end. The open does not wait for a FIFO's writer.
   std::error_code Read(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return {errno, std::generic_category()};
     struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+      ::close(fd);
+      return std::make_error_code(std::errc::permission_denied);
+    }
     // One byte more than the size, so the read that sees the end needs no growth.
-    Reserve(::fstat(fd, &info) == 0 ? static_cast<std::size_t>(info.st_size) + 1 : 4096);
+    Reserve(static_cast<std::size_t>(info.st_size) + 1);
     std::error_code error;
     while (true) {
       if (size_ == capacity_) Reserve(capacity_ * 2);
@@ -58,6 +67,15 @@ class FileBytes {
   std::size_t capacity_ = 0;
 };
 
+// The key's value as the C string a profile read fills: it ends at its first
+// NUL byte, so that no caller sees bytes the system would never pass on.
+std::optional<std::string_view> FindCValue(std::string_view text, std::string_view section,
+                                           std::string_view key) {
+  std::optional<std::string_view> value = ini::FindValue(text, section, key);
+  if (value) value = value->substr(0, value->find('\0'));
+  return value;
+}
+
 // Like Windows: blanks, a sign, then decimal digits up to the first other
 // character; no digits read as 0. Numbers beyond int stop at its limits.
 int ParseInteger(std::string_view text) {
@@ -75,10 +93,12 @@ int ParseInteger(std::string_view text) {
                                      static_cast<long long>(INT_MAX)));
 }
 
-// Reads the file as it is now, applies the assignments and replaces it whole.
-// A file that exists but cannot be read is left alone rather than rebuilt
-// from nothing.
+// Reads the file as it is now, applies the assignments and replaces it whole,
+// with no other copy doing the same meanwhile. A file that exists but cannot
+// be read is left alone rather than rebuilt from nothing.
 std::error_code UpdateFile(const std::string& path, std::span<const ini::Assignment> assignments) {
+  const ProfileLock lock(path);
+  if (lock.error()) return lock.error();
   FileBytes file;
   const std::error_code error = file.Read(path);
   if (error && error != std::errc::no_such_file_or_directory) return error;
@@ -101,7 +121,7 @@ std::vector<std::string> ProfileFile::GetProfileStrings(
   values.reserve(queries.size());
   for (const ProfileQuery& query : queries) {
     std::optional<std::string_view> value;
-    if (readable) value = ini::FindValue(file.text(), query.section, query.key);
+    if (readable) value = FindCValue(file.text(), query.section, query.key);
     values.emplace_back(value.value_or(query.default_value).substr(0, kProfileStringLimit));
   }
   return values;
@@ -111,7 +131,7 @@ int ProfileFile::GetProfileInt(std::string_view section, std::string_view key,
                                int default_value) const {
   FileBytes file;
   if (file.Read(path_)) return default_value;
-  const std::optional<std::string_view> value = ini::FindValue(file.text(), section, key);
+  const std::optional<std::string_view> value = FindCValue(file.text(), section, key);
   if (!value || value->empty()) return default_value;
   return ParseInteger(*value);
 }

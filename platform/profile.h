@@ -27,15 +27,19 @@ inline constexpr std::size_t kProfileStringLimit = 4095;
 
 // An INI settings file addressed by its path. Nothing is cached: every read
 // reads the file and every write rewrites it, so two programs sharing the file
-// keep each other's keys. Writes replace the file atomically and keep every
-// line they do not set byte for byte.
+// keep each other's keys. Writes replace the file atomically, one copy of the
+// program at a time (ProfileLock), and keep every line they do not set byte
+// for byte. Anything but a regular file at the path
+// (a FIFO, a device, a folder) counts as a file that cannot be read: reads
+// give the defaults and writes fail, without waiting on it.
 class ProfileFile {
  public:
   explicit ProfileFile(std::string path) : path_(std::move(path)) {}
 
   const std::string& path() const { return path_; }
 
-  // The key's value, or `default_value` when the file, section or key is missing.
+  // The key's value up to its first NUL byte, or `default_value` when the
+  // file, section or key is missing.
   std::string GetProfileString(std::string_view section, std::string_view key,
                                std::string_view default_value) const;
   // Several string reads answered from one reading of the file, in order.

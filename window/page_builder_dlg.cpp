@@ -15,6 +15,8 @@ namespace {
 
 constexpr char kLinkTabText[] = "        リンク先設定画面        ";
 constexpr char kDetailTabText[] = "          詳細設定画面          ";
+// Follows the reason in the box of a close that could not save.
+constexpr char kCloseWithoutSaving[] = "設定を保存できませんでした。\nこのまま終了しますか？";
 
 constexpr int kWindowWidth = 350;
 constexpr int kWindowHeight = 400;
@@ -41,6 +43,7 @@ const platform::MessageMap& CPageBuilderDlg::GetMessageMap() const {
       platform::OnCommand(ids::IDC_VISITED_BUTTON, BN_CLICKED, &Self::OnVisitedColor),
       platform::OnCommand(ids::IDC_ACTIVE_BUTTON, BN_CLICKED, &Self::OnActiveColor),
       platform::OnMessage(WM_CLOSE, &Self::OnClose),
+      platform::OnMessage(WM_ENDSESSION, &Self::OnEndSession),
       platform::OnCommand(ids::IDC_GENERATE, BN_CLICKED, &Self::OnGenerate),
       platform::OnCommand(ids::IDC_FOLDER_BUTTON, BN_CLICKED, &Self::OnChooseFolder),
       platform::OnMessage(WM_DRAWITEM, &Self::OnDrawItem),
@@ -138,18 +141,33 @@ bool CPageBuilderDlg::PreTranslateMessage(const MSG& message) {
 }
 
 void CPageBuilderDlg::OnClose() {
+  // The settings of this run would be gone without a word. The user asked for
+  // the close and may fix the cause and close again, so the window stays
+  // unless they choose to go.
+  if (const std::error_code error = SaveSettings()) {
+    const CFileException failure(CFileException::WriteErrorToCause(error.value()),
+                                 Profile().path());
+    if (AfxMessageBox(failure.GetErrorMessage() + "\n\n" + kCloseWithoutSaving,
+                      MB_YESNO | MB_ICONSTOP | MB_DEFBUTTON2) != IDYES) {
+      return;
+    }
+  }
+  Default();
+}
+
+void CPageBuilderDlg::OnEndSession() {
+  // Nobody is left to answer a box: what cannot be saved is lost either way.
+  SaveSettings();
+  EndDialog(IDCANCEL);
+}
+
+std::error_code CPageBuilderDlg::SaveSettings() {
   std::error_code error = SaveLinkGroup();
   if (const std::error_code style = SaveStyleGroup()) error = style;
   if (const std::error_code flag = orlenta::WriteStyleSheetFlag(Profile(), IsStyleSheetChecked())) {
     error = flag;
   }
-  // The settings of this run would be gone without a word: say so before the
-  // window goes.
-  if (error) {
-    ReportFileException(
-        CFileException(CFileException::OpenErrorToCause(error.value()), Profile().path()));
-  }
-  Default();
+  return error;
 }
 
 bool CPageBuilderDlg::IsStyleSheetChecked() {

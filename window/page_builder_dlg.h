@@ -24,7 +24,12 @@ class CPageBuilderDlg : public CDialog {
 
   int OnCreate(LPCREATESTRUCT create);
   void OnPaint();
+  // A close the user asked for: saves, and asks whether to close anyway when
+  // that failed.
   void OnClose();
+  // A close by the end of the session or a termination signal: saves what it
+  // can and closes without asking.
+  void OnEndSession();
   void OnGenerate();
   void OnSelchangeTab(NMHDR* header, LRESULT* result);
   void OnHoverColor();
@@ -50,6 +55,8 @@ class CPageBuilderDlg : public CDialog {
   void LoadSettings();
   std::error_code SaveLinkGroup();
   std::error_code SaveStyleGroup();
+  // Both groups, then the style-sheet flag; the last failure, if any.
+  std::error_code SaveSettings();
   void CreateLinkLabelFonts();
   void LayOutControls();
   void ShowControls(std::span<const int> controls, int show_command);

@@ -87,9 +87,9 @@ int main(int argc, char** argv) {
   CWinApp* app = AfxGetApp();
   app->StartUp(platform::ExecutablePath());
   platform::qt::TerminationWatcher watcher([app] {
-    // Saves as a close request does.
+    // Saves as a close request does, without asking anything.
     if (app->m_pMainWnd != nullptr && app->m_pMainWnd->IsRunning()) {
-      app->m_pMainWnd->SendMessage(platform::Message{.message = WM_CLOSE});
+      app->m_pMainWnd->SendMessage(platform::Message{.message = WM_ENDSESSION});
     }
   });
   app->InitInstance();

@@ -1,7 +1,14 @@
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <QAbstractButton>
+#include <QLineEdit>
+#include <csignal>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "build_config.h"
 #include "gui/case_name.h"
 #include "gui/main_window_fixture.h"
 #include "gui/settings_file.h"
@@ -13,6 +20,12 @@ namespace {
 namespace ids = orlenta::res;
 
 using ClosingTest = MainWindowTest;
+
+// The box of a close the user asked for that could not save, with the reason.
+Box CloseAnywayQuestion(const std::string& reason) {
+  return {reason + "\n\n設定を保存できませんでした。\nこのまま終了しますか？", "orlenta",
+          MB_YESNO | MB_ICONSTOP | MB_DEFBUTTON2};
+}
 
 TEST_F(ClosingTest, UnchangedWindowWritesBothGroupsThenTheStyleSheetFlag) {
   ASSERT_TRUE(Open());
@@ -33,19 +46,134 @@ TEST_F(ClosingTest, UnchangedWindowWritesBothGroupsThenTheStyleSheetFlag) {
   EXPECT_EQ(KeysInFileOrder(SettingsText()), expected);
 }
 
-TEST_F(ClosingTest, SettingsThatCannotBeWrittenAreReportedAndTheWindowStillCloses) {
-  // The settings path runs through a plain file, so no folder can be made.
-  testing_support::WriteBytes(dir_.File("blocker"), "not a folder");
-  app_.m_pszProfileName = dir_.File("blocker/orlenta/orlenta.ini");
+// The settings path runs through a plain file, so no folder can be made for it.
+class UnsavableSettingsTest : public ClosingTest {
+ protected:
+  UnsavableSettingsTest() {
+    testing_support::WriteBytes(Blocker(), "not a folder");
+    app_.m_pszProfileName = Blocker() + "/orlenta.ini";
+  }
+
+  std::string Blocker() const { return dir_.File("blocker"); }
+
+  // What the user typed in this run, which a lost save would lose.
+  void TypeSlot2() { ControlAs<QLineEdit>(ids::UrlEditId(2))->setText("https://例え.jp/"); }
+
+  Box BadPathQuestion() const {
+    return CloseAnywayQuestion(app_.m_pszProfileName + " には無効なﾊﾟｽが含まれています。");
+  }
+};
+
+TEST_F(UnsavableSettingsTest, AUserCloseAsksAndNoKeepsTheWindowForAnotherTry) {
   ASSERT_TRUE(Open());
-  ui_.Answer({IDOK});
+  TypeSlot2();
+  ui_.Answer({IDNO});
 
   window()->close();
 
-  ASSERT_EQ(ui_.boxes().size(), 1u);
-  EXPECT_EQ(ui_.boxes()[0].text, app_.m_pszProfileName + " には無効なﾊﾟｽが含まれています。");
-  EXPECT_EQ(ui_.boxes()[0].flags, MB_OK | MB_ICONSTOP);
+  EXPECT_EQ(ui_.boxes(), std::vector<Box>{BadPathQuestion()});
+  EXPECT_TRUE(dialog_.IsRunning());
+  EXPECT_TRUE(window()->isVisible());
+
+  // The cause fixed, the next close saves the run's work and closes.
+  std::filesystem::remove(Blocker());
+  window()->close();
+
+  EXPECT_EQ(ui_.boxes().size(), 1u);
   EXPECT_FALSE(dialog_.IsRunning());
+  EXPECT_EQ(StoredValue(app_.m_pszProfileName, "KOBARRA ORLENTA-ADDRESS", "URL-2"),
+            "https://例え.jp/");
+}
+
+TEST_F(UnsavableSettingsTest, AUserCloseAsksAndYesClosesWithoutTheSettings) {
+  ASSERT_TRUE(Open());
+  ui_.Answer({IDYES});
+
+  window()->close();
+
+  EXPECT_EQ(ui_.boxes(), std::vector<Box>{BadPathQuestion()});
+  EXPECT_FALSE(dialog_.IsRunning());
+  EXPECT_FALSE(window()->isVisible());
+}
+
+// A termination signal or the end of the desktop session: nobody is left to
+// answer, so the scripted boxes must stay unused.
+TEST_F(UnsavableSettingsTest, AnEndOfSessionClosesWithoutAsking) {
+  ASSERT_TRUE(Open());
+
+  dialog_.SendMessage(platform::Message{.message = WM_ENDSESSION});
+
+  EXPECT_TRUE(ui_.boxes().empty());
+  EXPECT_FALSE(dialog_.IsRunning());
+}
+
+TEST_F(ClosingTest, AnEndOfSessionSavesWhatAUserCloseSaves) {
+  ASSERT_TRUE(Open());
+  ControlAs<QLineEdit>(ids::UrlEditId(2))->setText("https://例え.jp/");
+
+  dialog_.SendMessage(platform::Message{.message = WM_ENDSESSION});
+
+  EXPECT_FALSE(dialog_.IsRunning());
+  std::vector<std::string> expected = LinkGroupKeys();
+  const std::vector<std::string> style = StyleGroupKeys();
+  expected.insert(expected.end(), style.begin(), style.end() - 1);
+  expected.push_back(kStyleCheckKey);
+  expected.push_back(style.back());
+  EXPECT_EQ(KeysInFileOrder(SettingsText()), expected);
+  EXPECT_EQ(StoredValue(app_.m_pszProfileName, "KOBARRA ORLENTA-ADDRESS", "URL-2"),
+            "https://例え.jp/");
+}
+
+// A FIFO would block the first read until some writer came, before any
+// window is shown.
+TEST_F(ClosingTest, AFifoAsTheSettingsFileGivesTheDefaultsAndACloseThatAsks) {
+  ASSERT_EQ(::mkfifo(app_.m_pszProfileName.c_str(), 0600), 0);
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(ControlAs<QLineEdit>(ids::UrlEditId(1))->text().toStdString(),
+            orlenta::build::kHomePageUrl);
+  ui_.Answer({IDYES});
+
+  window()->close();
+
+  EXPECT_EQ(ui_.boxes(), std::vector<Box>{CloseAnywayQuestion(app_.m_pszProfileName +
+                                                              " へのｱｸｾｽは拒否されました。")});
+  EXPECT_EQ(std::filesystem::status(app_.m_pszProfileName).type(),
+            std::filesystem::file_type::fifo);
+}
+
+// The size limit a shell's ulimit -f sets: a write beyond it fails with EFBIG
+// once the signal it would raise is ignored.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    saved_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, saved_handler_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*saved_handler_)(int) = nullptr;
+};
+
+TEST_F(ClosingTest, ASaveThatCannotWriteNamesTheWriteFailure) {
+  ASSERT_TRUE(Open());
+  ui_.Answer({IDYES});
+  {
+    const FileSizeLimit limit(16);
+    window()->close();
+  }
+
+  EXPECT_EQ(ui_.boxes(),
+            std::vector<Box>{CloseAnywayQuestion(app_.m_pszProfileName +
+                                                 " へのｱｸｾｽ中にﾃﾞｨｽｸがいっぱいになりました。")});
+  EXPECT_FALSE(std::filesystem::exists(app_.m_pszProfileName));
 }
 
 struct StyleCheckCase {

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "support/ordinary_user.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -44,6 +45,25 @@ TEST_F(AtomicFileTest, ReplacesContentsAndKeepsPermissions) {
     EXPECT_EQ(ModeOf(File()), mode);
   }
   EXPECT_EQ(NamesIn(dir_.path()), std::set<std::string>{"orlenta.ini"});
+}
+
+// Root replacing a user's file, as under sudo with the user's HOME, gives it
+// back to its owner and group.
+TEST_F(AtomicFileTest, ReplacedFileKeepsItsOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  WriteBytes(File(), "old");
+  ASSERT_EQ(
+      ::chown(File().c_str(), testing_support::kOrdinaryUser, testing_support::kOrdinaryGroup), 0);
+  ASSERT_EQ(::chmod(File().c_str(), 06640), 0);
+
+  EXPECT_FALSE(ReplaceFileContents(File(), new_contents_));
+
+  struct stat info {};
+  ASSERT_EQ(::stat(File().c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, testing_support::kOrdinaryUser);
+  EXPECT_EQ(info.st_gid, testing_support::kOrdinaryGroup);
+  // Giving a file away clears its set-id bits; they come back with the mode.
+  EXPECT_EQ(info.st_mode & 07777, 06640u);
 }
 
 TEST_F(AtomicFileTest, NewFileGetsReadWriteLessTheUmask) {

@@ -1,18 +1,16 @@
 #include "page/desk_page.h"
 
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
 #include <gtest/gtest.h>
 
 #include "platform/file_exception.h"
+#include "support/ordinary_user.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -201,11 +199,20 @@ TEST_F(DeskPageTest, ReportsAPathThroughAFileAsABadPath) {
   EXPECT_EQ(error->m_strFileName, dir_.File("plain") + "/desk.htm");
 }
 
-// Root writes through permission bits, so the open runs in a child that has
-// given up root.
+// The system would stop the path at the NUL and open the file before it.
+TEST_F(DeskPageTest, RefusesAFolderHoldingANulByteAsABadPathAndWritesNothing) {
+  WriteBytes(dir_.File("notes.txt"), "notes");
+  const std::string folder = dir_.File("notes.txt") + std::string(1, '\0') + "/";
+  auto error = FileErrorOf([&] { orlenta::OpenDeskPage(folder); });
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(error->m_cause, CFileException::badPath);
+  EXPECT_EQ(error->m_strFileName, folder + "desk.htm");
+  EXPECT_EQ(ReadBytes(dir_.File("notes.txt")), "notes");
+  EXPECT_EQ(testing_support::NamesIn(dir_.path()), std::set<std::string>{"notes.txt"});
+}
+
 TEST_F(DeskPageTest, LeavesAReadOnlyPageUnchangedWhenTheOpenIsRefused) {
   constexpr int kOpened = 100;
-  constexpr int kStillRoot = 101;
   WriteBytes(PagePath(), "old page");
   fs::permissions(dir_.path(), fs::perms::owner_all | fs::perms::group_read |
                                    fs::perms::group_exec | fs::perms::others_read |
@@ -213,18 +220,12 @@ TEST_F(DeskPageTest, LeavesAReadOnlyPageUnchangedWhenTheOpenIsRefused) {
   fs::permissions(PagePath(),
                   fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
-  pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (geteuid() == 0 && setuid(65534) != 0) _exit(kStillRoot);
+  const std::optional<int> status = testing_support::ExitStatusAsOrdinaryUser([&] {
     auto error = FileErrorOf([&] { orlenta::OpenDeskPage(Folder()); });
-    _exit(error ? error->m_cause : kOpened);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) == kStillRoot) GTEST_SKIP() << "cannot give up root here";
-  EXPECT_EQ(WEXITSTATUS(status), CFileException::accessDenied);
+    return error ? error->m_cause : kOpened;
+  });
+  if (!status) GTEST_SKIP() << "cannot give up root here";
+  EXPECT_EQ(*status, CFileException::accessDenied);
   EXPECT_EQ(ReadBytes(PagePath()), "old page");
 }
 

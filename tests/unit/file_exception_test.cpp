@@ -52,12 +52,12 @@ TEST(FileErrorMessage, ReadsACauseOutsideTheListAsAnUnknownError) {
   EXPECT_EQ(error.GetErrorMessage(), "a.htm へのｱｸｾｽ中に不明なｴﾗｰが発生しました。");
 }
 
-struct OpenError {
+struct SystemError {
   int system_error;
   CFileException::Cause cause;
 };
 
-constexpr OpenError kOpenErrors[] = {
+constexpr SystemError kOpenErrors[] = {
     {ENOENT, CFileException::badPath},
     {ENOTDIR, CFileException::badPath},
     {ENAMETOOLONG, CFileException::badPath},
@@ -80,8 +80,27 @@ constexpr OpenError kOpenErrors[] = {
 };
 
 TEST(OpenErrorToCause, MapsTheSystemReasonToItsCause) {
-  for (const OpenError& row : kOpenErrors) {
+  for (const SystemError& row : kOpenErrors) {
     EXPECT_EQ(CFileException::OpenErrorToCause(row.system_error), row.cause)
+        << "errno " << row.system_error;
+  }
+}
+
+// A save fails while it writes, flushes or renames, where a reason that an
+// open gives for a bad name means something else.
+constexpr SystemError kWriteErrors[] = {
+    {EFBIG, CFileException::diskFull},       {ENOSPC, CFileException::diskFull},
+    {EDQUOT, CFileException::diskFull},      {EINVAL, CFileException::generic},
+    {ENOLCK, CFileException::lockViolation}, {EBADF, CFileException::invalidFile},
+    {EIO, CFileException::hardIO},           {EACCES, CFileException::accessDenied},
+    {EROFS, CFileException::accessDenied},   {ENOTDIR, CFileException::badPath},
+    {ENOENT, CFileException::badPath},       {EMFILE, CFileException::tooManyOpenFiles},
+    {EXDEV, CFileException::generic},
+};
+
+TEST(WriteErrorToCause, MapsTheSystemReasonToItsCause) {
+  for (const SystemError& row : kWriteErrors) {
+    EXPECT_EQ(CFileException::WriteErrorToCause(row.system_error), row.cause)
         << "errno " << row.system_error;
   }
 }

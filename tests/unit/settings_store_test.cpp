@@ -138,6 +138,14 @@ TEST_F(SettingsStoreTest, LoadingAppliesNoRangeOrValidation) {
   EXPECT_EQ(record.save_folder, "C:\\temp");
 }
 
+// A folder that runs on past a NUL byte would be cut there when the page is
+// opened, and the page would land on the file before it.
+TEST_F(SettingsStoreTest, AFolderEndsAtANulByteInTheFile) {
+  using namespace std::string_literals;
+  WriteBytes(profile_.path(), "[KOBARRA ORLENTA-STATE]\nSAVE_FOLDER=/home/u/notes.txt\0/\n"s);
+  EXPECT_EQ(Load().save_folder, "/home/u/notes.txt");
+}
+
 TEST_F(SettingsStoreTest, StyleSheetFlagCountsAnyNonZeroAndIsWrittenAsOneOrZero) {
   WriteBytes(profile_.path(), "[KOBARRA ORLENTA-STATE]\nSTYLE_CHECK=7\n");
   EXPECT_TRUE(orlenta::ReadStyleSheetFlag(profile_));

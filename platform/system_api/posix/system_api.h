@@ -25,6 +25,9 @@ constexpr std::uint8_t GetBValue(COLORREF color) { return (color >> 16) & 0xFF; 
 inline constexpr UINT WM_CREATE = 0x0001;
 inline constexpr UINT WM_PAINT = 0x000F;
 inline constexpr UINT WM_CLOSE = 0x0010;
+// The desktop session or the process is ending, certainly: nobody is left to
+// answer a box.
+inline constexpr UINT WM_ENDSESSION = 0x0016;
 inline constexpr UINT WM_QUERYDRAGICON = 0x0037;
 inline constexpr UINT WM_NOTIFY = 0x004E;
 inline constexpr UINT WM_KEYDOWN = 0x0100;

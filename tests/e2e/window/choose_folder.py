@@ -43,7 +43,7 @@ def main():
             raise AssertionError(f"SAVE_FOLDER saved as {saved!r}, expected {chosen}/")
         # The desktop folder, the default output folder, stays empty too.
         files = run.user_files()
-        if files != ["config/orlenta/orlenta.ini"]:
+        if files != ["config/orlenta/orlenta.ini", "config/orlenta/orlenta.ini.lock"]:
             raise AssertionError(f"files other than the settings: {files}")
 
 

@@ -49,7 +49,8 @@ def main():
         if saved != background:
             raise AssertionError(f"BACKCOLOR saved as {saved!r}, expected {background!r}")
         files = run.user_files()
-        if files != ["config/orlenta/orlenta.ini", "home/Desktop/desk.htm"]:
+        if files != ["config/orlenta/orlenta.ini", "config/orlenta/orlenta.ini.lock",
+                     "home/Desktop/desk.htm"]:
             raise AssertionError(f"files other than the settings and the page: {files}")
         page_copy.parent.mkdir(parents=True, exist_ok=True)
         shutil.copyfile(page, page_copy)
