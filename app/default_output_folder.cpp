@@ -4,15 +4,14 @@
 #include <filesystem>
 
 #include "app/startup_paths.h"
-#include "platform/shell_folders.h"
 
 namespace orlenta {
 
-std::string DefaultOutputFolder() {
+std::string DefaultOutputFolder([[maybe_unused]] const platform::Backend& shell) {
 #ifdef _WIN32
   return kWindowsDefaultOutputFolder;
 #else
-  const std::string desktop = platform::DesktopFolder();
+  const std::string desktop = shell.DesktopFolder();
   std::error_code ignored;
   return LinuxDefaultOutputFolder(desktop, LinuxHomeFolder(std::getenv("HOME")),
                                   std::filesystem::is_directory(desktop, ignored));

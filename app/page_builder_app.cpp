@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/default_output_folder.h"
 #include "app/startup_paths.h"
 #include "platform/executable_path.h"
 #include "window/page_builder_dlg.h"
@@ -20,7 +21,7 @@ CPageBuilderApp::CPageBuilderApp() {
 }
 
 bool CPageBuilderApp::InitInstance() {
-  CPageBuilderDlg dialog;
+  CPageBuilderDlg dialog(orlenta::DefaultOutputFolder(GetBackend()));
   m_pMainWnd = &dialog;
   dialog.DoModal();
   m_pMainWnd = nullptr;

@@ -66,6 +66,18 @@ class CDialog : private platform::DialogEvents {
   bool UpdateData(bool save_and_validate = true);
 
   CWnd GetDlgItem(int id) { return CWnd(*host_, id); }
+
+  // The window's own icon, outer size in pixels and pointer.
+  void SetIcon(const platform::Icon& icon) { host_->SetIcon(icon); }
+  void SetOuterSize(int width, int height) { host_->SetOuterSize(width, height); }
+  // The pointer's position in the window's client coordinates.
+  CPoint CursorPosInClient() const { return host_->CursorPosInClient(); }
+  // The pointer's shape over the window: the cursor picture, or the arrow for
+  // none.
+  void SetCursor(const platform::Picture* cursor) { host_->SetCursor(cursor); }
+
+  // The window as the backend made it, for the framework and the backend:
+  // dialogs speak through the calls above and the control handles.
   platform::DialogHost& Host() { return *host_; }
 
   // Delivers a message as the window system would: through the key filter for

@@ -21,7 +21,7 @@ class DialogEvents {
 };
 
 // One real dialog window built from a template, its controls addressed by ID.
-// A toolkit backend implements it.
+// The backend makes it.
 class DialogHost {
  public:
   virtual ~DialogHost() = default;
@@ -60,9 +60,5 @@ class DialogHost {
   // none.
   virtual void SetCursor(const Picture* cursor) = 0;
 };
-
-// Provided by the toolkit backend.
-std::unique_ptr<DialogHost> CreateDialogHost(const DialogTemplate& dialog_template,
-                                             DialogEvents& events);
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <system_error>
 
 #include "platform/dialog.h"
@@ -13,7 +14,9 @@
 // holding the settings record from creation to destruction.
 class CPageBuilderDlg : public CDialog {
  public:
-  explicit CPageBuilderDlg(CDialog* parent = nullptr);
+  // The output folder until the user chooses one comes from the application,
+  // which knows the platform's rule.
+  explicit CPageBuilderDlg(std::string default_output_folder, CDialog* parent = nullptr);
   ~CPageBuilderDlg() override;
 
  protected:
@@ -63,6 +66,7 @@ class CPageBuilderDlg : public CDialog {
   bool IsStyleSheetChecked();
   platform::ProfileFile Profile() const;
 
+  const std::string m_defaultOutputFolder;
   orlenta::SettingsRecord m_record;
   CFont m_hoverFont;
   CFont m_normalFont;

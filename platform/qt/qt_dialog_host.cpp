@@ -11,6 +11,7 @@
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/font_substitutes.h"
 #include "platform/qt/pictures_qt.h"
+#include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/tab_control.h"
 #include "platform/qt/up_down_control.h"
@@ -192,11 +193,9 @@ void QtDialogHost::SetCursor(const Picture* cursor) {
   }
 }
 
-}  // namespace platform::qt
-
-namespace platform {
-std::unique_ptr<DialogHost> CreateDialogHost(const DialogTemplate& dialog_template,
-                                             DialogEvents& events) {
-  return std::make_unique<qt::QtDialogHost>(dialog_template, events);
+std::unique_ptr<DialogHost> QtBackend::CreateDialogHost(const DialogTemplate& dialog_template,
+                                                        DialogEvents& events) {
+  return std::make_unique<QtDialogHost>(dialog_template, events);
 }
-}  // namespace platform
+
+}  // namespace platform::qt

@@ -11,10 +11,6 @@ void PrintTo(const Box& box, std::ostream* out) {
        << ", flags 0x" << std::hex << box.flags << std::dec << "}";
 }
 
-ScriptedUi::ScriptedUi() : previous_(platform::InstallUiServices(this)) {}
-
-ScriptedUi::~ScriptedUi() { platform::InstallUiServices(previous_); }
-
 void ScriptedUi::Answer(std::initializer_list<int> answers) {
   answers_.insert(answers_.end(), answers);
 }
