@@ -7,11 +7,11 @@
 
 #include <algorithm>
 
+#include "platform/backend.h"
 #include "platform/common_dialogs.h"
 #include "platform/dialog.h"
 #include "platform/gdi.h"
 #include "platform/message_box.h"
-#include "platform/ui_services.h"
 #include "window/page_builder_dlg.h"
 
 namespace {
