@@ -12,9 +12,9 @@
 namespace gui_test {
 
 // The backend's real boxes, pickers and browser in place of the script, while
-// it lives: the application runs on the plain Qt backend. Each modal window that opens is handed,
-// once shown, to the next handler, which inspects it and closes it; one nobody expected fails the
-// running test and is cancelled.
+// it lives: the application runs on the plain Qt backend. Each modal window
+// that opens is handed, once shown, to the next handler, which inspects it and
+// closes it; one nobody expected fails the running test and is cancelled.
 class RealDialogs {
  public:
   using Handler = std::function<void(QWidget& modal)>;
