@@ -1,5 +1,5 @@
 # The Qt backend and the program on it.
-find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
+find_package(Qt6 REQUIRED COMPONENTS Gui Widgets)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
 pkg_check_modules(WAYLAND_CLIENT REQUIRED IMPORTED_TARGET wayland-client)
@@ -14,11 +14,11 @@ target_link_libraries(orlenta PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,orlenta_app>
                       PkgConfig::XCB PkgConfig::WAYLAND_CLIENT orlenta_warnings)
 set_target_properties(orlenta PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
-# The help page lives beside the program.
+# The help page lives beside the program in the build.
 configure_file(res/orlenta.html ${CMAKE_BINARY_DIR}/orlenta.html COPYONLY)
-install(TARGETS orlenta RUNTIME DESTINATION bin)
-install(FILES res/orlenta.html DESTINATION share/orlenta)
+include(cmake/install.cmake)
+include(cmake/package.cmake)
 
-if(EXISTS ${CMAKE_SOURCE_DIR}/tests/gui/CMakeLists.txt)
+if(ORLENTA_BUILD_TESTS)
   add_subdirectory(tests/gui)
 endif()

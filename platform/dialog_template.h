@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/picture.h"
@@ -76,6 +77,9 @@ struct DialogTemplate {
   std::uint32_t styles = 0;
   DialogUnitRect rect;
   std::span<const ControlTemplate> controls;
+  // What a screen reader says for a control; empty, or no function: what the
+  // control shows.
+  std::string (*accessible_name)(const ControlTemplate& control) = nullptr;
 };
 
 }  // namespace platform

@@ -32,11 +32,29 @@ struct Picture {
 
 inline constexpr std::uint32_t kTransparent = 0x00000000;
 
-// An icon in the two sizes the window system shows it: 32 pixels square in
-// the window, 16 in the caption and the task bar, each drawn for its size.
+// An icon: a picture drawn for 32 pixels, shown in the window, one drawn for
+// 16, and the squares it is made in for the window and an icon theme, each at
+// least 16 pixels.
 struct Icon {
   const Picture& size32;
   const Picture& size16;
+  std::span<const int> sizes;
 };
+
+// A picture enlarged by a whole factor, so that its pixels stay sharp, and
+// centred on a transparent square.
+struct IconRendition {
+  const Picture* picture = nullptr;
+  int size = 0;
+  int scale = 1;
+  int margin = 0;
+
+  // The colour at (x, y) of the square; transparent in the margin.
+  std::uint32_t PixelAt(int x, int y) const;
+};
+
+// The icon on a square of `size` pixels (at least 16): the picture that a
+// whole factor makes largest there, the more detailed one on a tie.
+IconRendition IconAt(const Icon& icon, int size);
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "res/accessible_names.h"
 #include "res/pictures.h"
 #include "res/resource_ids.h"
 
@@ -211,6 +212,7 @@ constexpr platform::DialogTemplate kDialog102{
     .styles = platform::kMinimizeBox | platform::kAppWindow,
     .rect = {0, 0, 339, 249},
     .controls = kControls,
+    .accessible_name = AccessibleName,
 };
 
 }  // namespace

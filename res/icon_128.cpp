@@ -62,8 +62,11 @@ constexpr Picture kSmall{.width = 16,
                          .rows = kSmallRows,
                          .palette = kPalette};
 
+// For the window and for the installed icon theme.
+constexpr int kSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
 }  // namespace
 
-constexpr platform::Icon kIcon128{kLarge, kSmall};
+constexpr platform::Icon kIcon128{kLarge, kSmall, kSizes};
 
 }  // namespace orlenta::res

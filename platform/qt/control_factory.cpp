@@ -140,13 +140,15 @@ DialogBaseUnits BaseUnitsOf(const QFont& font) {
   return DialogBaseUnits{(alphabet / 26 + 1) / 2, QFontInfo(font).pixelSize()};
 }
 
-QWidget* CreateControl(const ControlTemplate& control, DialogWindow& window, QWidget* previous) {
+QWidget* CreateControl(const ControlTemplate& control, std::string_view accessible_name,
+                       DialogWindow& window, QWidget* previous) {
   QWidget* widget = CreateWidget(control, window, previous);
   widget->setObjectName(QString::number(control.id));
   widget->setEnabled(!Has(control, kDisabled));
   widget->setFocusPolicy(FocusPolicyOf(control));
   if (const std::optional<Qt::CursorShape> cursor = OwnCursorOf(control))
     widget->setCursor(*cursor);
+  if (!accessible_name.empty()) widget->setAccessibleName(ToQString(accessible_name));
   return widget;
 }
 

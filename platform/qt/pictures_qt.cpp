@@ -3,22 +3,32 @@
 namespace platform::qt {
 namespace {
 
-QImage ImageOf(const Picture& picture) {
-  QImage image(picture.width, picture.height, QImage::Format_ARGB32);
-  for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) image.setPixel(x, y, picture.PixelAt(x, y));
+// A drawing is anything with the colour of each point as PixelAt(x, y).
+template <class Drawing>
+QImage ImageOf(int width, int height, const Drawing& drawing) {
+  QImage image(width, height, QImage::Format_ARGB32);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) image.setPixel(x, y, drawing.PixelAt(x, y));
   }
   return image;
 }
 
 }  // namespace
 
-QPixmap PixmapOf(const Picture& picture) { return QPixmap::fromImage(ImageOf(picture)); }
+QPixmap PixmapOf(const Picture& picture) {
+  return QPixmap::fromImage(ImageOf(picture.width, picture.height, picture));
+}
+
+QImage IconImage(const Icon& icon, int size) { return ImageOf(size, size, IconAt(icon, size)); }
 
 QIcon IconOf(const Icon& icon) {
+  // Caption, task bar and switchers take at most this size; a launcher draws
+  // the larger ones from the installed theme. Each costs start-up time.
+  constexpr int kLargestWindowIcon = 64;
   QIcon both;
-  both.addPixmap(PixmapOf(icon.size32));
-  both.addPixmap(PixmapOf(icon.size16));
+  for (const int size : icon.sizes) {
+    if (size <= kLargestWindowIcon) both.addPixmap(QPixmap::fromImage(IconImage(icon, size)));
+  }
   return both;
 }
 

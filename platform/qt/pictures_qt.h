@@ -10,7 +10,11 @@
 namespace platform::qt {
 
 QPixmap PixmapOf(const Picture& picture);
-// Both sizes, for the caption and the task bar.
+// The icon on a square of `size` pixels, as the window and an installed icon
+// theme both show it.
+QImage IconImage(const Icon& icon, int size);
+// The sizes the icon is made in, up to those of the caption, the task bar and
+// switchers.
 QIcon IconOf(const Icon& icon);
 // The cursor with its hot spot.
 QCursor CursorOf(const Picture& cursor);

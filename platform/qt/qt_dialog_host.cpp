@@ -61,7 +61,9 @@ void QtDialogHost::CreateControls() {
   QWidget* previous = nullptr;
   QWidget* previous_tab_stop = nullptr;
   for (const ControlTemplate& control : template_.controls) {
-    QWidget* widget = CreateControl(control, *window_, previous);
+    const std::string accessible_name =
+        template_.accessible_name != nullptr ? template_.accessible_name(control) : std::string();
+    QWidget* widget = CreateControl(control, accessible_name, *window_, previous);
     widget->setGeometry(units.ToPixels(control.rect));
     controls_.insert(control.id, widget);
     if (control.styles & kTabStop) {
