@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "platform/backend.h"
-#include "platform/file_exception.h"
 #include "platform/message_box.h"
+#include "platform/os/file_exception.h"
 #include "platform/win_app.h"
 
 namespace {

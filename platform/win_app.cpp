@@ -7,7 +7,7 @@
 #include "platform/backend.h"
 #include "platform/dialog.h"
 #include "platform/display_name.h"
-#include "platform/multibyte.h"
+#include "platform/os/multibyte.h"
 
 namespace {
 CWinApp* the_app = nullptr;

@@ -76,7 +76,7 @@ class BackendSeamTest : public testing::Test {
   }
 
   // Creates the dialog on a host of the backend; returns that host.
-  MockHost* CreateDialog() {
+  MockHost* OpenDialog() {
     auto host = std::make_unique<NiceMock<MockHost>>();
     MockHost* made = host.get();
     EXPECT_CALL(backend_, CreateDialogHost(testing::Ref(kTemplate), _))
@@ -91,13 +91,13 @@ class BackendSeamTest : public testing::Test {
 };
 
 TEST_F(BackendSeamTest, ADialogGetsItsWindowFromTheApplicationsBackend) {
-  MockHost* host = CreateDialog();
+  MockHost* host = OpenDialog();
 
   EXPECT_EQ(&dialog_.Host(), host);
 }
 
 TEST_F(BackendSeamTest, BoxesPickersAndTheShellGoToItOwnedByTheRunningMainWindow) {
-  MockHost* host = CreateDialog();
+  MockHost* host = OpenDialog();
   app_.m_pMainWnd = &dialog_;
 
   EXPECT_CALL(backend_, MessageBox(host, "text", "orlenta", MB_OK | MB_ICONEXCLAMATION))

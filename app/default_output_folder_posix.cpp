@@ -7,15 +7,11 @@
 
 namespace orlenta {
 
-std::string DefaultOutputFolder([[maybe_unused]] const platform::Backend& shell) {
-#ifdef _WIN32
-  return kWindowsDefaultOutputFolder;
-#else
+std::string DefaultOutputFolder(const platform::Backend& shell) {
   const std::string desktop = shell.DesktopFolder();
   std::error_code ignored;
   return LinuxDefaultOutputFolder(desktop, LinuxHomeFolder(std::getenv("HOME")),
                                   std::filesystem::is_directory(desktop, ignored));
-#endif
 }
 
 }  // namespace orlenta
