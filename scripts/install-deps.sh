@@ -20,8 +20,6 @@ program_packages=(
 test_packages=(
   # unit and GUI tests, benchmarks, formatting
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
-  # the check that the Windows headers and ours compile together
-  g++-mingw-w64-x86-64
   # end-to-end and browser tests; the installed program's accessibility tree
   xvfb xauth xdotool x11-utils python3 python3-xlib imagemagick chromium
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
@@ -29,7 +27,8 @@ test_packages=(
   weston
   # the package and its desktop files
   dpkg-dev file lintian desktop-file-utils appstream
-  # the Windows build and its unit tests under Wine (scripts/test-windows.sh)
+  # the Windows build and its unit tests under Wine (scripts/test-windows.sh),
+  # and the check that the Windows headers and ours compile together
   g++-mingw-w64-x86-64 googletest wine64 locales
 )
 
