@@ -27,8 +27,9 @@ test_packages=(
   weston
   # the package and its desktop files
   dpkg-dev file lintian desktop-file-utils appstream
-  # the Windows build and its tests under Wine (scripts/test-windows.sh); a
-  # window manager, without which every window that closes stalls Wine
+  # the Windows build and its tests under Wine (scripts/test-windows.sh), and
+  # the check that the Windows headers and ours compile together; a window
+  # manager, without which every window that closes stalls Wine
   g++-mingw-w64-x86-64 googletest wine64 locales openbox
 )
 
