@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Cross-builds everything but the Qt window for Windows into build-windows/
-# with MinGW-w64 and runs its unit tests under Wine.
+# Cross-builds the Windows program and its unit tests into build-windows/
+# with MinGW-w64 and runs the tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -13,9 +13,7 @@ if ! locale -a | grep -qix 'ja_JP\.utf-\?8'; then
   $sudo localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
 fi
 
-cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-windows -j"$(nproc)"
+scripts/build-windows.sh all
 
 # cmake/wine-run.sh keeps one Wine server for the whole run; it goes with it.
 trap 'WINEPREFIX=$PWD/build-windows/wine-prefix /usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
