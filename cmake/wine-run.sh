@@ -27,6 +27,13 @@ if [ ! -e "$WINEPREFIX/.ready" ]; then
   # ends with its server.
   "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d x11,null /f \
     >>"$WINEPREFIX/init.log" 2>&1 9>&-
+  # Wine has none of the faces the program names: the machine's Japanese
+  # fonts stand in for them, as they do for the Qt window.
+  for replacement in ＭＳ\ Ｐゴシック=IPAPGothic ＭＳ\ ゴシック=IPAGothic ＭＳ\ 明朝=IPAMincho \
+    ＭＳ\ Ｐ明朝=IPAPMincho; do
+    "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${replacement%%=*}" \
+      /d "${replacement#*=}" /f >>"$WINEPREFIX/init.log" 2>&1 9>&-
+  done
   "$wineserver" -k 9>&- || true
   "$wineserver" -w 9>&-
   touch "$WINEPREFIX/.ready"

@@ -24,6 +24,9 @@ struct Picture {
   int hotspot_y = 0;
   std::span<const std::string_view> rows;
   std::span<const PaletteEntry> palette;
+  // Its number among the executable's resources, where the system keeps
+  // pictures there (Windows); 0 for none.
+  int resource_id = 0;
 
   // The colour at (x, y) inside the picture; transparent for a character the
   // palette lacks.
@@ -39,6 +42,9 @@ struct Icon {
   const Picture& size32;
   const Picture& size16;
   std::span<const int> sizes;
+  // Its number among the executable's resources, where the system keeps
+  // icons there (Windows), made in the sizes above; 0 for none.
+  int resource_id = 0;
 };
 
 // A picture enlarged by a whole factor, so that its pixels stay sharp, and

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 #include "platform/backend.h"
 #include "platform/dialog.h"
 #include "platform/display_name.h"
+#include "platform/help_file.h"
 #include "platform/os/multibyte.h"
 
 namespace {
@@ -25,16 +25,7 @@ bool CWinApp::InitInstance() { return false; }
 
 void CWinApp::StartUp(std::string_view executable_path) {
   m_pszAppName = platform::DisplayNameFromExecutable(executable_path, platform::AnsiCodePage());
-  // The help file is named like the executable; on Linux it is an HTML page,
-  // beside the executable in a build and under share/ once installed.
-  const std::filesystem::path folder = std::filesystem::path(executable_path).parent_path();
-  const std::string file_name = m_pszAppName + ".html";
-  const std::filesystem::path installed = folder.parent_path() / "share" / m_pszAppName / file_name;
-  std::error_code ignored;
-  m_pszHelpFilePath = (std::filesystem::exists(folder / file_name, ignored) ||
-                       !std::filesystem::exists(installed, ignored))
-                          ? (folder / file_name).string()
-                          : installed.string();
+  m_pszHelpFilePath = platform::HelpFileFor(executable_path, m_pszAppName);
 }
 
 std::string CWinApp::GetProfileString(std::string_view section, std::string_view key,

@@ -1,5 +1,7 @@
 #include "res/pictures.h"
 
+#include "res/resource_ids.h"
+
 namespace orlenta::res {
 namespace {
 
@@ -35,7 +37,12 @@ constexpr std::string_view kRows[] = {
 
 }  // namespace
 
-constexpr platform::Picture kCursor138{
-    .width = 32, .height = 32, .hotspot_x = 12, .hotspot_y = 4, .rows = kRows, .palette = kPalette};
+constexpr platform::Picture kCursor138{.width = 32,
+                                       .height = 32,
+                                       .hotspot_x = 12,
+                                       .hotspot_y = 4,
+                                       .rows = kRows,
+                                       .palette = kPalette,
+                                       .resource_id = IDCUR_LINK_HAND};
 
 }  // namespace orlenta::res

@@ -1,5 +1,7 @@
 #include "res/pictures.h"
 
+#include "res/resource_ids.h"
+
 namespace orlenta::res {
 namespace {
 
@@ -67,6 +69,6 @@ constexpr int kSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 }  // namespace
 
-constexpr platform::Icon kIcon128{kLarge, kSmall, kSizes};
+constexpr platform::Icon kIcon128{kLarge, kSmall, kSizes, IDI_ORLENTA};
 
 }  // namespace orlenta::res

@@ -4,6 +4,8 @@ namespace orlenta::res {
 
 // Resource numbers.
 inline constexpr int IDD_PAGEBUILDER_DIALOG = 102;
+inline constexpr int IDI_ORLENTA = 128;
+inline constexpr int IDCUR_LINK_HAND = 138;
 
 // Controls of the main dialog.
 inline constexpr int IDC_TAB = 1000;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building and running the program need
 # ("program"), or those and what the tests need besides ("tests", the
-# default); skips the apt run when everything is there already.
+# default), or what cross-building the Windows program needs ("windows");
+# skips the apt run when everything is there already.
 set -euo pipefail
 
 program_packages=(
@@ -33,11 +34,16 @@ test_packages=(
   g++-mingw-w64-x86-64 googletest wine64 locales openbox
 )
 
+# The Windows program: the cross compiler, and the build machine's own for
+# the tool that draws its icon and cursor files.
+windows_packages=(cmake g++ make g++-mingw-w64-x86-64)
+
 case "${1:-tests}" in
   program) packages=("${program_packages[@]}") ;;
   tests) packages=("${program_packages[@]}" "${test_packages[@]}") ;;
+  windows) packages=("${windows_packages[@]}") ;;
   *)
-    echo "usage: $0 [program|tests]" >&2
+    echo "usage: $0 [program|tests|windows]" >&2
     exit 2
     ;;
 esac

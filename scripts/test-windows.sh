@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Cross-builds everything but the Qt window for Windows into build-windows/
-# with MinGW-w64 and runs its unit tests and orlenta.exe's scenarios under Wine.
+# Cross-builds the Windows program and its unit tests into build-windows/
+# with MinGW-w64 and runs the tests and orlenta.exe's scenarios under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -15,10 +15,7 @@ fi
 
 # The Linux build's page writer: the Windows pages must be its bytes, re-encoded.
 scripts/build.sh page-writer
-cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DORLENTA_LINUX_PAGE_WRITER="$PWD/build/tests/e2e/orlenta_write_page" >/dev/null
-cmake --build build-windows -j"$(nproc)"
+scripts/build-windows.sh all
 
 # cmake/wine-run.sh keeps one Wine server for the whole run, and the
 # scenarios' session one more; they go with it.

@@ -2,15 +2,6 @@
 
 namespace orlenta {
 
-const FolderRule& NativeFolderRule() {
-#ifdef _WIN32
-  static const FolderRule rule{true, '\\', platform::AnsiCodePage()};
-  return rule;
-#else
-  return kLinuxFolderRule;
-#endif
-}
-
 std::string ChosenOutputFolder(std::string_view chosen, std::string_view kept,
                                const FolderRule& rule) {
   std::string folder =

@@ -68,6 +68,10 @@ class TemplateWriter {
   std::vector<unsigned char> bytes_;
 };
 
+bool HoldsOthers(const ControlTemplate& control) {
+  return control.kind == ControlKind::kTab || control.kind == ControlKind::kGroupBox;
+}
+
 }  // namespace
 
 ControlWindowStyle WindowStyleOf(const ControlTemplate& control) {
@@ -82,6 +86,8 @@ ControlWindowStyle WindowStyleOf(const ControlTemplate& control) {
   switch (control.kind) {
     case ControlKind::kTab:
       window_class = WC_TABCONTROLW;
+      // It paints its whole page; the controls on it stay drawn.
+      style |= WS_CLIPSIBLINGS;
       break;
     case ControlKind::kGroupBox:
       style |= BS_GROUPBOX;
@@ -123,6 +129,23 @@ ControlWindowStyle WindowStyleOf(const ControlTemplate& control) {
   return {.window_class = window_class, .style = style, .ex_style = ex_style};
 }
 
+namespace {
+
+void WriteItem(TemplateWriter& out, const ControlTemplate& control) {
+  const ControlWindowStyle window = WindowStyleOf(control);
+  out.AlignToDword();
+  out.Dword(0);  // helpID
+  out.Dword(window.ex_style);
+  out.Dword(window.style);
+  out.Rect(control.rect);
+  out.Dword(static_cast<DWORD>(control.id));
+  out.Text(window.window_class);
+  out.Text(control.text);
+  out.Word(0);  // no creation data
+}
+
+}  // namespace
+
 std::vector<DWORD> BuildDialogResource(const DialogTemplate& dialog_template) {
   TemplateWriter out;
   out.Word(1);       // dlgVer
@@ -141,17 +164,12 @@ std::vector<DWORD> BuildDialogResource(const DialogTemplate& dialog_template) {
   out.Byte(DEFAULT_CHARSET);
   out.Text(dialog_template.font_face);
 
-  for (const ControlTemplate& control : dialog_template.controls) {
-    const ControlWindowStyle window = WindowStyleOf(control);
-    out.AlignToDword();
-    out.Dword(0);  // helpID
-    out.Dword(window.ex_style);
-    out.Dword(window.style);
-    out.Rect(control.rect);
-    out.Dword(static_cast<DWORD>(control.id));
-    out.Text(window.window_class);
-    out.Text(control.text);
-    out.Word(0);  // no creation data
+  // The system stacks each control under the ones made before it, so the
+  // tab control and the frames are made last, beneath what they hold.
+  for (const bool holders : {false, true}) {
+    for (const ControlTemplate& control : dialog_template.controls) {
+      if (HoldsOthers(control) == holders) WriteItem(out, control);
+    }
   }
   return out.Finish();
 }

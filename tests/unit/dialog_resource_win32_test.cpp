@@ -85,9 +85,16 @@ TEST_F(DialogResourceTest, TheWindowHasTheCaptionFrameAndSizeOfTheTemplateAndSta
   EXPECT_EQ(client.bottom, expected.bottom);
 }
 
-TEST_F(DialogResourceTest, ControlsAreCreatedInTemplateOrderWhichIsTheZOrder) {
+// Without it the tab control, which paints its whole page, would cover them.
+TEST_F(DialogResourceTest, ControlsStackInTemplateOrderAboveTheTabControlAndTheFrames) {
   std::vector<int> expected;
-  for (const ControlTemplate& control : Dialog102().controls) expected.push_back(control.id);
+  std::vector<int> beneath;
+  for (const ControlTemplate& control : Dialog102().controls) {
+    const bool holds_others =
+        control.kind == ControlKind::kTab || control.kind == ControlKind::kGroupBox;
+    (holds_others ? beneath : expected).push_back(control.id);
+  }
+  expected.insert(expected.end(), beneath.begin(), beneath.end());
   std::vector<int> created;
   for (HWND child = ::GetWindow(dialog_, GW_CHILD); child != nullptr;
        child = ::GetWindow(child, GW_HWNDNEXT)) {

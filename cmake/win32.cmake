@@ -1,0 +1,47 @@
+# The Win32 backend and the program on it: orlenta.exe, with its resources.
+enable_language(RC)
+add_subdirectory(platform/win32)
+
+# Icon 128 and cursor 138 as the system's own files, drawn at build time from
+# the pictures in res/ by a tool that runs on the build machine, so it is
+# built with the build machine's compiler.
+find_program(ORLENTA_HOST_CXX NAMES c++ g++ REQUIRED)
+set(windows_resources ${CMAKE_BINARY_DIR}/windows-resources)
+set(picture_tool ${windows_resources}/write_windows_pictures)
+set(picture_tool_sources
+  tools/write_windows_pictures.cpp tools/windows_picture_files.cpp
+  res/icon_128.cpp res/cursor_138.cpp platform/picture.cpp)
+set(picture_tool_headers
+  tools/windows_picture_files.h res/pictures.h res/resource_ids.h platform/picture.h)
+list(TRANSFORM picture_tool_sources PREPEND ${PROJECT_SOURCE_DIR}/)
+list(TRANSFORM picture_tool_headers PREPEND ${PROJECT_SOURCE_DIR}/)
+add_custom_command(OUTPUT ${picture_tool}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${windows_resources}
+  COMMAND ${ORLENTA_HOST_CXX} -std=c++20 -O2 -I${PROJECT_SOURCE_DIR} ${picture_tool_sources}
+          -o ${picture_tool}
+  DEPENDS ${picture_tool_sources} ${picture_tool_headers} VERBATIM)
+set(picture_files
+  ${windows_resources}/pictures.rc ${windows_resources}/icon_128.ico
+  ${windows_resources}/cursor_138.cur)
+add_custom_command(OUTPUT ${picture_files}
+  COMMAND ${picture_tool} ${windows_resources}
+  DEPENDS ${picture_tool} VERBATIM)
+
+# The resource script: the pictures, the manifest and the version.
+set(ORLENTA_PICTURES_RC ${windows_resources}/pictures.rc)
+set(ORLENTA_MANIFEST ${PROJECT_SOURCE_DIR}/res/windows/orlenta.exe.manifest)
+configure_file(res/windows/orlenta.rc.in ${windows_resources}/orlenta.rc @ONLY)
+set_source_files_properties(${windows_resources}/orlenta.rc PROPERTIES
+  OBJECT_DEPENDS "${picture_files};${ORLENTA_MANIFEST}")
+
+# A program of the windowed subsystem. The whole application library goes
+# in: nothing names the application object, which registers itself. The
+# compiler's debug information is left out: Windows' debuggers cannot read it.
+add_executable(orlenta WIN32 platform/win32/win32_main.cpp ${windows_resources}/orlenta.rc)
+target_link_libraries(orlenta PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,orlenta_app>" orlenta_win32
+                      orlenta_warnings)
+target_link_options(orlenta PRIVATE -s)
+set_target_properties(orlenta PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# The help page lives beside the program.
+configure_file(res/orlenta.html ${CMAKE_BINARY_DIR}/orlenta.html COPYONLY)

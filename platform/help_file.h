@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The help page of the program at `executable_path` whose display name is
+// `app_name`: named like the executable, by this system's rule.
+std::string HelpFileFor(std::string_view executable_path, std::string_view app_name);
+
+}  // namespace platform

@@ -1,0 +1,279 @@
+#include "platform/win32/win32_dialog_host.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <string>
+
+#include "platform/gdi.h"
+#include "platform/win32/dialog_resource.h"
+#include "platform/win32/win32_dc.h"
+#include "platform/win32/win32_pictures.h"
+
+namespace platform::win32 {
+namespace {
+
+UINT HeldModifiers() {
+  UINT held = 0;
+  if (::GetKeyState(VK_SHIFT) < 0) held |= kShiftHeld;
+  if (::GetKeyState(VK_CONTROL) < 0) held |= kControlHeld;
+  if (::GetKeyState(VK_MENU) < 0) held |= kAltHeld;
+  return held;
+}
+
+CPoint PointOf(LPARAM lparam) { return CPoint{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)}; }
+
+}  // namespace
+
+Win32DialogHost::Win32DialogHost(const DialogTemplate& dialog_template, DialogEvents& events,
+                                 const DpiScale& scale)
+    : template_(dialog_template), events_(events), scale_(scale) {}
+
+Win32DialogHost::~Win32DialogHost() {
+  if (window_ != nullptr) ::DestroyWindow(window_);
+}
+
+void Win32DialogHost::CreateControls() {
+  resource_ = BuildDialogResource(template_);
+  window_ = ::CreateDialogIndirectParamA(::GetModuleHandleA(nullptr),
+                                         reinterpret_cast<const DLGTEMPLATE*>(resource_.data()),
+                                         nullptr, DialogProc, reinterpret_cast<LPARAM>(this));
+  if (window_ == nullptr) return;
+  const int icon_size = ::GetSystemMetrics(SM_CXICON);
+  for (const ControlTemplate& control : template_.controls) {
+    if (control.icon == nullptr) continue;
+    ::SendMessageA(Control(control.id), STM_SETICON,
+                   reinterpret_cast<WPARAM>(LoadIconResource(*control.icon, icon_size)), 0);
+  }
+}
+
+void Win32DialogHost::ShowCentred() {
+  // On the work area of the screen the window is on, as the dialog manager
+  // centres a dialog without an owner.
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  ::GetMonitorInfoA(::MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  RECT outer{};
+  ::GetWindowRect(window_, &outer);
+  const RECT& area = monitor.rcWork;
+  const int x = area.left + (area.right - area.left - (outer.right - outer.left)) / 2;
+  const int y = area.top + (area.bottom - area.top - (outer.bottom - outer.top)) / 2;
+  ::SetWindowPos(window_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ::ShowWindow(window_, SW_SHOWNORMAL);
+  ::SetForegroundWindow(window_);
+  if (pending_focus_ != nullptr) ::SetFocus(pending_focus_);
+  pending_focus_ = nullptr;
+}
+
+void Win32DialogHost::RunModal() {
+  // The system's modal loop would keep keys from the dialog's own filter, so
+  // the run is a loop of ours, as the framework's.
+  while (!ended_) {
+    MSG message{};
+    const BOOL got = ::GetMessageA(&message, nullptr, 0, 0);
+    if (got <= 0) {
+      // WM_QUIT belongs to the loop outside this one.
+      if (got == 0) ::PostQuitMessage(static_cast<int>(message.wParam));
+      return;
+    }
+    if (OfferKey(message) || ::IsDialogMessageA(window_, &message)) continue;
+    ::TranslateMessage(&message);
+    ::DispatchMessageA(&message);
+  }
+}
+
+bool Win32DialogHost::OfferKey(const MSG& message) {
+  if (message.message != WM_KEYDOWN) return false;
+  if (message.hwnd != window_ && !::IsChild(window_, message.hwnd)) return false;
+  return events_.OnKey(Message{.message = WM_KEYDOWN,
+                               .control_id = ::GetDlgCtrlID(message.hwnd),
+                               .key = static_cast<UINT>(message.wParam),
+                               .modifiers = HeldModifiers()});
+}
+
+void Win32DialogHost::EndModal(int /*result*/) {
+  ended_ = true;
+  // Wakes the loop, which waits for the next message.
+  ::PostMessageA(window_, WM_NULL, 0, 0);
+}
+
+void Win32DialogHost::SetOuterSize(int width, int height) {
+  ::SetWindowPos(window_, HWND_TOP, 0, 0, scale_.ToScreen(width), scale_.ToScreen(height),
+                 SWP_NOMOVE);
+}
+
+void Win32DialogHost::SetIcon(const Icon& icon) {
+  big_icon_ = LoadIconResource(icon, ::GetSystemMetrics(SM_CXICON));
+  ::SendMessageA(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big_icon_));
+  ::SendMessageA(window_, WM_SETICON, ICON_SMALL,
+                 reinterpret_cast<LPARAM>(LoadIconResource(icon, ::GetSystemMetrics(SM_CXSMICON))));
+}
+
+CPoint Win32DialogHost::CursorPosInClient() const {
+  POINT point{};
+  ::GetCursorPos(&point);
+  ::ScreenToClient(window_, &point);
+  return CPoint{point.x, point.y};
+}
+
+std::string Win32DialogHost::GetText(int id) const {
+  HWND control = Control(id);
+  std::string text(static_cast<std::size_t>(::GetWindowTextLengthA(control)) + 1, '\0');
+  text.resize(static_cast<std::size_t>(
+      ::GetWindowTextA(control, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+void Win32DialogHost::SetText(int id, std::string_view text) {
+  ::SetWindowTextA(Control(id), std::string(text).c_str());
+}
+
+void Win32DialogHost::Show(int id, int show_command) { ::ShowWindow(Control(id), show_command); }
+
+void Win32DialogHost::Move(int id, const CRect& client_pixels, bool repaint) {
+  ::MoveWindow(Control(id), scale_.ToScreen(client_pixels.left), scale_.ToScreen(client_pixels.top),
+               scale_.ToScreen(client_pixels.Width()), scale_.ToScreen(client_pixels.Height()),
+               repaint);
+}
+
+CRect Win32DialogHost::ControlRect(int id) const {
+  RECT rect{};
+  ::GetWindowRect(Control(id), &rect);
+  ::MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&rect), 2);
+  return CRect{rect.left, rect.top, rect.right, rect.bottom};
+}
+
+int Win32DialogHost::GetCheck(int id) const {
+  return static_cast<int>(::SendMessageA(Control(id), BM_GETCHECK, 0, 0));
+}
+
+void Win32DialogHost::SetCheck(int id, int state) {
+  ::SendMessageA(Control(id), BM_SETCHECK, static_cast<WPARAM>(state), 0);
+}
+
+void Win32DialogHost::InsertTab(int id, int index, std::string_view text) {
+  std::string label(text);
+  TCITEMA item{};
+  item.mask = TCIF_TEXT;
+  item.pszText = label.data();
+  ::SendMessageA(Control(id), TCM_INSERTITEMA, static_cast<WPARAM>(index),
+                 reinterpret_cast<LPARAM>(&item));
+}
+
+int Win32DialogHost::GetCurSel(int id) const {
+  return static_cast<int>(::SendMessageA(Control(id), TCM_GETCURSEL, 0, 0));
+}
+
+void Win32DialogHost::SetUpDownPos(int id, int position) {
+  ::SendMessageA(Control(id), UDM_SETPOS, 0, MAKELPARAM(static_cast<WORD>(position), 0));
+}
+
+void Win32DialogHost::SetUpDownRange(int id, int lower, int upper) {
+  ::SendMessageA(Control(id), UDM_SETRANGE, 0,
+                 MAKELPARAM(static_cast<WORD>(upper), static_cast<WORD>(lower)));
+}
+
+bool Win32DialogHost::CanTakeFocus(int id) const {
+  HWND control = Control(id);
+  return control != nullptr && ::IsWindowEnabled(control) &&
+         (::GetWindowLongA(control, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+void Win32DialogHost::SetFocus(int id) {
+  if (::IsWindowVisible(window_)) {
+    ::SetFocus(Control(id));
+  } else {
+    pending_focus_ = Control(id);
+  }
+}
+
+void Win32DialogHost::SelectAllText(int id) { ::SendMessageA(Control(id), EM_SETSEL, 0, -1); }
+
+void Win32DialogHost::Invalidate(int id) { ::InvalidateRect(Control(id), nullptr, FALSE); }
+
+void Win32DialogHost::SetCursor(const Picture* cursor) {
+  // Without a cursor of the dialog's, the system shows the one of the window
+  // under the pointer.
+  cursor_chosen_ = cursor != nullptr;
+  if (cursor != nullptr) ::SetCursor(LoadCursorResource(*cursor));
+}
+
+INT_PTR CALLBACK Win32DialogHost::DialogProc(HWND window, UINT message, WPARAM wparam,
+                                             LPARAM lparam) {
+  if (message == WM_INITDIALOG) {
+    ::SetWindowLongPtrA(window, DWLP_USER, lparam);
+    reinterpret_cast<Win32DialogHost*>(lparam)->window_ = window;
+    // The dialog object initialises itself once the controls are bound, and
+    // sets the focus then.
+    return FALSE;
+  }
+  auto* host = reinterpret_cast<Win32DialogHost*>(::GetWindowLongPtrA(window, DWLP_USER));
+  return host != nullptr ? host->Handle(message, wparam, lparam) : FALSE;
+}
+
+INT_PTR Win32DialogHost::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_PAINT:
+      // The dialog's own work, then the system paints.
+      events_.OnMessage(Message{.message = WM_PAINT});
+      return FALSE;
+    case WM_CLOSE:
+      // The dialog decides whether the run ends.
+      events_.OnMessage(Message{.message = WM_CLOSE});
+      return TRUE;
+    case WM_ENDSESSION:
+      if (wparam) events_.OnMessage(Message{.message = WM_ENDSESSION});
+      return TRUE;
+    case WM_QUERYDRAGICON:
+      return reinterpret_cast<INT_PTR>(big_icon_);
+    case WM_COMMAND:
+      // From a control: menus and accelerators the dialog has none of.
+      if (lparam == 0) return FALSE;
+      events_.OnMessage(
+          Message{.message = WM_COMMAND, .control_id = LOWORD(wparam), .code = HIWORD(wparam)});
+      return TRUE;
+    case WM_NOTIFY: {
+      const auto* header = reinterpret_cast<const NMHDR*>(lparam);
+      events_.OnMessage(Message{.message = WM_NOTIFY,
+                                .control_id = static_cast<int>(header->idFrom),
+                                .code = header->code});
+      return FALSE;
+    }
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
+      Win32DC dc(item->hDC, scale_);
+      DrawItem drawing{.CtlID = static_cast<int>(item->CtlID),
+                       .rcItem = CRect{item->rcItem.left, item->rcItem.top, item->rcItem.right,
+                                       item->rcItem.bottom},
+                       .pDC = &dc};
+      events_.OnMessage(
+          Message{.message = WM_DRAWITEM, .control_id = drawing.CtlID, .draw_item = &drawing});
+      return TRUE;
+    }
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+      events_.OnMessage(Message{.message = message, .point = PointOf(lparam)});
+      return FALSE;
+    case WM_SETCURSOR: {
+      cursor_chosen_ = false;
+      events_.OnMessage(Message{.message = WM_SETCURSOR,
+                                .control_id = ::GetDlgCtrlID(reinterpret_cast<HWND>(wparam))});
+      if (!cursor_chosen_) return FALSE;
+      ::SetWindowLongPtrA(window_, DWLP_MSGRESULT, TRUE);
+      return TRUE;
+    }
+    case WM_VSCROLL:
+      // The up-down control's step, with its new position; the end of a
+      // press follows it and changes nothing.
+      if (LOWORD(wparam) != SB_THUMBPOSITION || lparam == 0) return FALSE;
+      events_.OnMessage(Message{.message = WM_VSCROLL,
+                                .control_id = ::GetDlgCtrlID(reinterpret_cast<HWND>(lparam)),
+                                .code = LOWORD(wparam),
+                                .position = static_cast<short>(HIWORD(wparam))});
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+}  // namespace platform::win32

@@ -1,0 +1,45 @@
+// The framework's entry point on Windows: the system's controls and COM for
+// the shell's browser, then the application object's InitInstance runs the
+// program on the Win32 backend.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <objbase.h>
+
+#include "platform/os/executable_path.h"
+#include "platform/win32/win32_backend.h"
+#include "platform/win_app.h"
+
+namespace {
+
+// The shell's folder browser needs COM on its thread, in a single-threaded
+// apartment.
+class ComApartment {
+ public:
+  ComApartment() : initialised_(SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+  ~ComApartment() {
+    if (initialised_) ::CoUninitialize();
+  }
+  ComApartment(const ComApartment&) = delete;
+  ComApartment& operator=(const ComApartment&) = delete;
+
+ private:
+  bool initialised_;
+};
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*command_line*/,
+                   int /*show*/) {
+  const INITCOMMONCONTROLSEX classes{sizeof classes,
+                                     ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_UPDOWN_CLASS};
+  ::InitCommonControlsEx(&classes);
+  const ComApartment com;
+
+  platform::win32::Win32Backend backend;
+  CWinApp* app = AfxGetApp();
+  app->SetBackend(backend);
+  app->StartUp(platform::ExecutablePath());
+  app->InitInstance();
+  return 0;
+}

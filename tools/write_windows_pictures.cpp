@@ -1,0 +1,70 @@
+// Writes icon 128 and cursor 138 as the system's own files, and the lines of
+// the resource script that compile them in under their numbers:
+// write_windows_pictures <folder>. The pictures are the ones every backend
+// draws, so the two cannot drift apart.
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "res/pictures.h"
+#include "tools/windows_picture_files.h"
+
+namespace {
+
+// Up to 64 pixels: captions and task bars up to twice the usual resolution,
+// and the shell's large icons; the larger squares would double the program.
+constexpr int kLargestIcon = 64;
+
+tools::Bitmap BitmapOf(const platform::IconRendition& rendition) {
+  tools::Bitmap bitmap{rendition.size, rendition.size, {}};
+  for (int y = 0; y < rendition.size; ++y) {
+    for (int x = 0; x < rendition.size; ++x) bitmap.argb.push_back(rendition.PixelAt(x, y));
+  }
+  return bitmap;
+}
+
+tools::Bitmap BitmapOf(const platform::Picture& picture) {
+  tools::Bitmap bitmap{picture.width, picture.height, {}};
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) bitmap.argb.push_back(picture.PixelAt(x, y));
+  }
+  return bitmap;
+}
+
+bool Write(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+  out.close();
+  if (out) return true;
+  std::fprintf(stderr, "write_windows_pictures: cannot write %s\n", path.c_str());
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fputs("usage: write_windows_pictures <folder>\n", stderr);
+    return 2;
+  }
+  const std::string folder = argv[1];
+  const platform::Icon& icon = orlenta::res::kIcon128;
+  const platform::Picture& cursor = orlenta::res::kCursor138;
+
+  std::vector<tools::Bitmap> icon_images;
+  for (const int size : icon.sizes) {
+    if (size <= kLargestIcon) icon_images.push_back(BitmapOf(platform::IconAt(icon, size)));
+  }
+  const std::string icon_file = folder + "/icon_128.ico";
+  const std::string cursor_file = folder + "/cursor_138.cur";
+  const std::string script = "// Written by write_windows_pictures from the pictures in res/.\n" +
+                             std::to_string(icon.resource_id) + " ICON \"" + icon_file + "\"\n" +
+                             std::to_string(cursor.resource_id) + " CURSOR \"" + cursor_file +
+                             "\"\n";
+  const bool written =
+      Write(icon_file, tools::IconFile(icon_images)) &&
+      Write(cursor_file, tools::CursorFile(BitmapOf(cursor), cursor.hotspot_x, cursor.hotspot_y)) &&
+      Write(folder + "/pictures.rc", script);
+  return written ? 0 : 1;
+}
