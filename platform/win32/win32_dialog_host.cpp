@@ -67,18 +67,21 @@ void Win32DialogHost::ShowCentred() {
 
 void Win32DialogHost::RunModal() {
   // The system's modal loop would keep keys from the dialog's own filter, so
-  // the run is a loop of ours, as the framework's.
+  // the run is a loop of ours, as the framework's. It takes the messages in
+  // UTF-16, which the system turns into the ANSI code page for each window
+  // as it delivers them: a typed double-byte character taken in as two ANSI
+  // halves is lost or garbled under Wine.
   while (!ended_) {
     MSG message{};
-    const BOOL got = ::GetMessageA(&message, nullptr, 0, 0);
+    const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
     if (got <= 0) {
       // WM_QUIT belongs to the loop outside this one.
       if (got == 0) ::PostQuitMessage(static_cast<int>(message.wParam));
       return;
     }
-    if (OfferKey(message) || ::IsDialogMessageA(window_, &message)) continue;
+    if (OfferKey(message) || ::IsDialogMessageW(window_, &message)) continue;
     ::TranslateMessage(&message);
-    ::DispatchMessageA(&message);
+    ::DispatchMessageW(&message);
   }
 }
 
