@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Chooses the output folder in the system's folder browser, which asks with
-the program's request text: the folder, whose name ends in "表" (trail byte
+"""Chooses the output folder in the system's folder browser, owned by the
+main window, which asks with the program's request text: the folder, whose name ends in "表" (trail byte
 0x5C), is stored lower-cased with one "\\" added and shown at once; the page
 lands in it, and the close saves it. A cancelled browser keeps the folder.
 
@@ -26,8 +26,9 @@ TYPE_AHEAD_PAUSE = 1.0
 
 def open_browser(run):
     run.server.click(run.main, *FOLDER_BUTTON_POINT)
-    # The request names no owner: the main window stays usable.
-    browser = run.wait_for_system_dialog("folder browser", owned=False)
+    # Owned by the main window, which it disables: a close there would end
+    # the run while the command still waits for the answer.
+    browser = run.wait_for_system_dialog("folder browser")
     controls = run.only_window(run.server.title(browser)).values()
     if REQUEST not in [control.text for control in controls]:
         raise AssertionError(f"the browser does not ask {REQUEST!r}")

@@ -177,25 +177,24 @@ class ExeRun(OrlentaRun):
         """The text of the one message box open, its lines split at line feeds."""
         return self.only_window(BOX_CAPTION)[BOX_TEXT_ID].text.replace("\r\n", "\n")
 
-    def check_owner(self, window, what, owned=True):
-        """Fails unless the window is owned by the main window, or by none."""
+    def check_owned(self, window, what):
+        """Fails unless the window is owned by the main window."""
         owner = window.get_wm_transient_for()
-        owner_id = None if owner is None else owner.id
-        if owner_id != (self.main.id if owned else None):
-            raise AssertionError(f"{what} is owned by {owner_id}, expected "
-                                 f"{self.main.id if owned else None}")
+        if owner is None or owner.id != self.main.id:
+            raise AssertionError(f"{what} is owned by {None if owner is None else owner.id}, "
+                                 f"not by the main window {self.main.id}")
 
-    def wait_for_system_dialog(self, what, owned=True):
-        """The next window besides the main window: a picker or the folder browser,
-        owned by the main window or by none."""
+    def wait_for_system_dialog(self, what):
+        """The next window besides the main window, owned by it: a picker or the
+        folder browser."""
         dialog = self.wait_for_new_window(what)
-        self.check_owner(dialog, what, owned)
+        self.check_owned(dialog, what)
         return dialog
 
     def expect_box(self, text):
         """The next message box, owned by the main window, which must say text."""
         box = self.wait_for_box()
-        self.check_owner(box, f"the box {text!r}")
+        self.check_owned(box, f"the box {text!r}")
         shown = self.box_text()
         if shown != text:
             raise AssertionError(f"the box says {shown!r}, expected {text!r}")

@@ -3,7 +3,7 @@
 background is defined in its custom part and added to the custom colours;
 the link colour is then that custom colour, which the next picker, from
 another button, offers again; a cancelled pick changes nothing. Each pick
-shows at once in its code edit while the settings file stays untouched;
+shows at once in its code edit while the settings file gets no colour;
 leaving the detail page saves them, and the page uses them.
 
 usage: pick_color.py <session> <orlenta.exe> <window_probe.exe>
@@ -73,7 +73,8 @@ def main():
             expected = {"HOVER": "FF0000", "BACKCOLOR": PICKED_CODE, "LINK": PICKED_CODE}
             if shown_codes(run) != expected:
                 raise AssertionError(f"the code edits show {shown_codes(run)}, expected {expected}")
-            if run.settings_path.exists():
+            # The link group is there, saved by the switch to this page.
+            if COLOR in run.settings():
                 raise AssertionError("a colour pick wrote the settings file")
 
             run.show_link_page()
