@@ -64,6 +64,16 @@ class Win32DialogHostTest : public testing::Test {
     ASSERT_TRUE(::InitCommonControlsEx(&classes));
   }
 
+  // The desktop has one active window, which the other test programs'
+  // dialogs would take from this one while it runs: one at a time.
+  Win32DialogHostTest() : desktop_(::CreateMutexA(nullptr, FALSE, "orlenta-tests-desktop")) {
+    ::WaitForSingleObject(desktop_, INFINITE);
+  }
+  ~Win32DialogHostTest() override {
+    ::ReleaseMutex(desktop_);
+    ::CloseHandle(desktop_);
+  }
+
   void SetUp() override {
     events_.host = &host_;
     host_.CreateControls();
@@ -84,6 +94,7 @@ class Win32DialogHostTest : public testing::Test {
     host_.RunModal();
   }
 
+  HANDLE desktop_;
   platform::win32::DpiScale scale_;
   RecordingEvents events_;
   platform::win32::Win32DialogHost host_{Dialog102(), events_, scale_};
