@@ -47,3 +47,11 @@ set_target_properties(orlenta PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY
 
 # The help page lives beside the program.
 configure_file(res/orlenta.html ${CMAKE_BINARY_DIR}/orlenta.html COPYONLY)
+
+if(ORLENTA_BUILD_TESTS)
+  find_program(ORLENTA_MINGW_OBJDUMP x86_64-w64-mingw32-objdump REQUIRED)
+  add_test(NAME windows_program_needs_only_system_dlls
+    COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${ORLENTA_MINGW_OBJDUMP} -DPROGRAM=$<TARGET_FILE:orlenta>
+            -P ${PROJECT_SOURCE_DIR}/cmake/check_system_dlls.cmake)
+  set_tests_properties(windows_program_needs_only_system_dlls PROPERTIES LABELS unit TIMEOUT 60)
+endif()

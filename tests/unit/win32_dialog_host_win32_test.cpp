@@ -115,6 +115,14 @@ TEST_F(Win32DialogHostTest, KeysReachTheDialogBeforeTheDialogManagerWhichGetsThe
   EXPECT_EQ(::GetFocus(), Control(NameEditId(1)));
 }
 
+// Only a session that does end is the dialog's last chance to save.
+TEST_F(Win32DialogHostTest, TheEndOfTheSessionReachesTheDialogOnlyWhenItEnds) {
+  ::SendMessageA(Window(), WM_ENDSESSION, FALSE, 0);
+  EXPECT_TRUE(events_.Received(WM_ENDSESSION).empty());
+  ::SendMessageA(Window(), WM_ENDSESSION, TRUE, 0);
+  EXPECT_EQ(events_.Received(WM_ENDSESSION).size(), 1u);
+}
+
 // The window goes with the host, after the dialog has ended its run.
 TEST_F(Win32DialogHostTest, ACloseRequestReachesTheDialogOnceAndTheWindowOutlivesTheRun) {
   RunThrough({});
