@@ -35,7 +35,10 @@ Win32DialogHost::~Win32DialogHost() {
 
 void Win32DialogHost::CreateControls() {
   resource_ = BuildDialogResource(template_);
-  window_ = ::CreateDialogIndirectParamA(::GetModuleHandleA(nullptr),
+  // Windows of the wide character set: an edit of the narrow one takes a
+  // typed double-byte character as two characters under Wine. Our strings
+  // still pass in the ANSI code page, through the …A calls.
+  window_ = ::CreateDialogIndirectParamW(::GetModuleHandleW(nullptr),
                                          reinterpret_cast<const DLGTEMPLATE*>(resource_.data()),
                                          nullptr, DialogProc, reinterpret_cast<LPARAM>(this));
   if (window_ == nullptr) return;
@@ -70,15 +73,15 @@ void Win32DialogHost::RunModal() {
   // the run is a loop of ours, as the framework's.
   while (!ended_) {
     MSG message{};
-    const BOOL got = ::GetMessageA(&message, nullptr, 0, 0);
+    const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
     if (got <= 0) {
       // WM_QUIT belongs to the loop outside this one.
       if (got == 0) ::PostQuitMessage(static_cast<int>(message.wParam));
       return;
     }
-    if (OfferKey(message) || ::IsDialogMessageA(window_, &message)) continue;
+    if (OfferKey(message) || ::IsDialogMessageW(window_, &message)) continue;
     ::TranslateMessage(&message);
-    ::DispatchMessageA(&message);
+    ::DispatchMessageW(&message);
   }
 }
 
@@ -201,13 +204,13 @@ void Win32DialogHost::SetCursor(const Picture* cursor) {
 INT_PTR CALLBACK Win32DialogHost::DialogProc(HWND window, UINT message, WPARAM wparam,
                                              LPARAM lparam) {
   if (message == WM_INITDIALOG) {
-    ::SetWindowLongPtrA(window, DWLP_USER, lparam);
+    ::SetWindowLongPtrW(window, DWLP_USER, lparam);
     reinterpret_cast<Win32DialogHost*>(lparam)->window_ = window;
     // The dialog object initialises itself once the controls are bound, and
     // sets the focus then.
     return FALSE;
   }
-  auto* host = reinterpret_cast<Win32DialogHost*>(::GetWindowLongPtrA(window, DWLP_USER));
+  auto* host = reinterpret_cast<Win32DialogHost*>(::GetWindowLongPtrW(window, DWLP_USER));
   return host != nullptr ? host->Handle(message, wparam, lparam) : FALSE;
 }
 
@@ -259,7 +262,7 @@ INT_PTR Win32DialogHost::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       events_.OnMessage(Message{.message = WM_SETCURSOR,
                                 .control_id = ::GetDlgCtrlID(reinterpret_cast<HWND>(wparam))});
       if (!cursor_chosen_) return FALSE;
-      ::SetWindowLongPtrA(window_, DWLP_MSGRESULT, TRUE);
+      ::SetWindowLongPtrW(window_, DWLP_MSGRESULT, TRUE);
       return TRUE;
     }
     case WM_VSCROLL:

@@ -115,6 +115,17 @@ TEST_F(Win32DialogHostTest, KeysReachTheDialogBeforeTheDialogManagerWhichGetsThe
   EXPECT_EQ(::GetFocus(), Control(NameEditId(1)));
 }
 
+// What the keyboard gives a Japanese system: whole characters, which the
+// program reads back in its code page.
+TEST_F(Win32DialogHostTest, TypedDoubleByteCharactersReachTheEditWhole) {
+  host_.SetFocus(UrlEditId(1));
+  for (const wchar_t typed : {L'\u8868', L'\u793A', L'\uFF76'}) {  // 表示ｶ
+    ::PostMessageW(Control(UrlEditId(1)), WM_CHAR, typed, 1);
+  }
+  RunThrough({});
+  EXPECT_EQ(host_.GetText(UrlEditId(1)), "\x95\x5c\x8e\xa6\xb6");
+}
+
 // Only a session that does end is the dialog's last chance to save.
 TEST_F(Win32DialogHostTest, TheEndOfTheSessionReachesTheDialogOnlyWhenItEnds) {
   ::SendMessageA(Window(), WM_ENDSESSION, FALSE, 0);
