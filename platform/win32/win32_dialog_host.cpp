@@ -30,7 +30,11 @@ Win32DialogHost::Win32DialogHost(const DialogTemplate& dialog_template, DialogEv
     : template_(dialog_template), events_(events), scale_(scale) {}
 
 Win32DialogHost::~Win32DialogHost() {
-  if (window_ != nullptr) ::DestroyWindow(window_);
+  if (window_ == nullptr) return;
+  // The dialog object is being destroyed: what the window says as it goes
+  // is for nobody.
+  ::SetWindowLongPtrW(window_, DWLP_USER, 0);
+  ::DestroyWindow(window_);
 }
 
 void Win32DialogHost::CreateControls() {
@@ -97,7 +101,7 @@ bool Win32DialogHost::OfferKey(const MSG& message) {
 void Win32DialogHost::EndModal(int /*result*/) {
   ended_ = true;
   // Wakes the loop, which waits for the next message.
-  ::PostMessageA(window_, WM_NULL, 0, 0);
+  ::PostMessageW(window_, WM_NULL, 0, 0);
 }
 
 void Win32DialogHost::SetOuterSize(int width, int height) {
@@ -179,7 +183,7 @@ void Win32DialogHost::SetUpDownRange(int id, int lower, int upper) {
 bool Win32DialogHost::CanTakeFocus(int id) const {
   HWND control = Control(id);
   return control != nullptr && ::IsWindowEnabled(control) &&
-         (::GetWindowLongA(control, GWL_STYLE) & WS_VISIBLE) != 0;
+         (::GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
 void Win32DialogHost::SetFocus(int id) {
