@@ -33,15 +33,25 @@ set(ORLENTA_MANIFEST ${PROJECT_SOURCE_DIR}/res/windows/orlenta.exe.manifest)
 configure_file(res/windows/orlenta.rc.in ${windows_resources}/orlenta.rc @ONLY)
 set_source_files_properties(${windows_resources}/orlenta.rc PROPERTIES
   OBJECT_DEPENDS "${picture_files};${ORLENTA_MANIFEST}")
+# The program's, and the unit tests' too, which load them as the system does.
+add_library(orlenta_windows_resources OBJECT ${windows_resources}/orlenta.rc)
 
 # A program of the windowed subsystem. The whole application library goes
 # in: nothing names the application object, which registers itself. The
 # compiler's debug information is left out: Windows' debuggers cannot read it.
-add_executable(orlenta WIN32 platform/win32/win32_main.cpp ${windows_resources}/orlenta.rc)
+add_executable(orlenta WIN32 platform/win32/win32_main.cpp)
 target_link_libraries(orlenta PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,orlenta_app>" orlenta_win32
-                      orlenta_warnings)
+                      orlenta_windows_resources orlenta_warnings)
 target_link_options(orlenta PRIVATE -s)
 set_target_properties(orlenta PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # The help page lives beside the program.
 configure_file(res/orlenta.html ${CMAKE_BINARY_DIR}/orlenta.html COPYONLY)
+
+if(ORLENTA_BUILD_TESTS)
+  find_program(ORLENTA_MINGW_OBJDUMP x86_64-w64-mingw32-objdump REQUIRED)
+  add_test(NAME windows_program_needs_only_system_dlls
+    COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${ORLENTA_MINGW_OBJDUMP} -DPROGRAM=$<TARGET_FILE:orlenta>
+            -P ${PROJECT_SOURCE_DIR}/cmake/check_system_dlls.cmake)
+  set_tests_properties(windows_program_needs_only_system_dlls PROPERTIES LABELS unit TIMEOUT 60)
+endif()

@@ -30,12 +30,19 @@ Win32DialogHost::Win32DialogHost(const DialogTemplate& dialog_template, DialogEv
     : template_(dialog_template), events_(events), scale_(scale) {}
 
 Win32DialogHost::~Win32DialogHost() {
-  if (window_ != nullptr) ::DestroyWindow(window_);
+  if (window_ == nullptr) return;
+  // The dialog object is being destroyed: what the window says as it goes
+  // is for nobody.
+  ::SetWindowLongPtrW(window_, DWLP_USER, 0);
+  ::DestroyWindow(window_);
 }
 
 void Win32DialogHost::CreateControls() {
   resource_ = BuildDialogResource(template_);
-  window_ = ::CreateDialogIndirectParamA(::GetModuleHandleA(nullptr),
+  // Windows of the wide character set: an edit of the narrow one takes a
+  // typed double-byte character as two characters under Wine. Our strings
+  // still pass in the ANSI code page, through the …A calls.
+  window_ = ::CreateDialogIndirectParamW(::GetModuleHandleW(nullptr),
                                          reinterpret_cast<const DLGTEMPLATE*>(resource_.data()),
                                          nullptr, DialogProc, reinterpret_cast<LPARAM>(this));
   if (window_ == nullptr) return;
@@ -97,7 +104,7 @@ bool Win32DialogHost::OfferKey(const MSG& message) {
 void Win32DialogHost::EndModal(int /*result*/) {
   ended_ = true;
   // Wakes the loop, which waits for the next message.
-  ::PostMessageA(window_, WM_NULL, 0, 0);
+  ::PostMessageW(window_, WM_NULL, 0, 0);
 }
 
 void Win32DialogHost::SetOuterSize(int width, int height) {
@@ -179,7 +186,7 @@ void Win32DialogHost::SetUpDownRange(int id, int lower, int upper) {
 bool Win32DialogHost::CanTakeFocus(int id) const {
   HWND control = Control(id);
   return control != nullptr && ::IsWindowEnabled(control) &&
-         (::GetWindowLongA(control, GWL_STYLE) & WS_VISIBLE) != 0;
+         (::GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
 void Win32DialogHost::SetFocus(int id) {
@@ -204,13 +211,13 @@ void Win32DialogHost::SetCursor(const Picture* cursor) {
 INT_PTR CALLBACK Win32DialogHost::DialogProc(HWND window, UINT message, WPARAM wparam,
                                              LPARAM lparam) {
   if (message == WM_INITDIALOG) {
-    ::SetWindowLongPtrA(window, DWLP_USER, lparam);
+    ::SetWindowLongPtrW(window, DWLP_USER, lparam);
     reinterpret_cast<Win32DialogHost*>(lparam)->window_ = window;
     // The dialog object initialises itself once the controls are bound, and
     // sets the focus then.
     return FALSE;
   }
-  auto* host = reinterpret_cast<Win32DialogHost*>(::GetWindowLongPtrA(window, DWLP_USER));
+  auto* host = reinterpret_cast<Win32DialogHost*>(::GetWindowLongPtrW(window, DWLP_USER));
   return host != nullptr ? host->Handle(message, wparam, lparam) : FALSE;
 }
 
@@ -262,7 +269,7 @@ INT_PTR Win32DialogHost::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       events_.OnMessage(Message{.message = WM_SETCURSOR,
                                 .control_id = ::GetDlgCtrlID(reinterpret_cast<HWND>(wparam))});
       if (!cursor_chosen_) return FALSE;
-      ::SetWindowLongPtrA(window_, DWLP_MSGRESULT, TRUE);
+      ::SetWindowLongPtrW(window_, DWLP_MSGRESULT, TRUE);
       return TRUE;
     }
     case WM_VSCROLL:
