@@ -74,10 +74,7 @@ void Win32DialogHost::ShowCentred() {
 
 void Win32DialogHost::RunModal() {
   // The system's modal loop would keep keys from the dialog's own filter, so
-  // the run is a loop of ours, as the framework's. It takes the messages in
-  // UTF-16, which the system turns into the ANSI code page for each window
-  // as it delivers them: a typed double-byte character taken in as two ANSI
-  // halves is lost or garbled under Wine.
+  // the run is a loop of ours, as the framework's.
   while (!ended_) {
     MSG message{};
     const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
