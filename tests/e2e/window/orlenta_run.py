@@ -151,12 +151,15 @@ class OrlentaRun:
         env.update(self.extra_env)
         return env
 
+    def command(self):
+        return [str(self.program)]
+
     def launch(self):
         """Starts the program, once more after it has exited."""
         if self.process is not None and self.process.poll() is None:
             raise RuntimeError("the program is still running")
         self.exit_awaited = False
-        self.process = subprocess.Popen([str(self.program)], env=self.env(),
+        self.process = subprocess.Popen(self.command(), env=self.env(),
                                         stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                         stderr=self.stderr_file, start_new_session=True)
 

@@ -132,21 +132,11 @@ class ExeRun(OrlentaRun):
         env.update(self.server.environment())
         return env
 
-    def launch(self):
-        if self.process is not None and self.process.poll() is None:
-            raise RuntimeError("the program is still running")
-        self.exit_awaited = False
-        self.process = subprocess.Popen(self.server.wine_command(self.exe), env=self.env(),
-                                        cwd=self.folder, stdin=subprocess.DEVNULL,
-                                        stdout=subprocess.DEVNULL, stderr=self.stderr_file,
-                                        start_new_session=True)
+    def command(self):
+        return self.server.wine_command(self.exe)
 
     def settings(self):
         return parse_settings(self.settings_path.read_bytes())
-
-    def user_files(self):
-        """Every file beside the executable but itself, by name."""
-        return sorted(path.name for path in self.folder.iterdir() if path != self.exe)
 
     def windows_folder(self, name):
         """A folder of the run, made, and its Windows name with the final backslash."""
