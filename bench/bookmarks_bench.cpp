@@ -1,5 +1,6 @@
-// Importing a bookmarks file of 10,000 bookmarks as a browser exports it,
-// against a plain read of the same file measured in the same run.
+// Importing a bookmarks file of 10,000 bookmarks as a browser exports it, as
+// a drop reads and parses it, against a plain read of the same file measured
+// in the same run.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "links/bookmarks_file.h"
+#include "links/dropped_file.h"
 
 namespace {
 
@@ -69,7 +71,7 @@ class BookmarksFixture : public benchmark::Fixture {
   }
 
  protected:
-  std::string ReadFile() const {
+  std::string PlainRead() const {
     std::FILE* file = std::fopen(path_.c_str(), "rb");
     std::string bytes(std::filesystem::file_size(path_), '\0');
     bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
@@ -81,12 +83,13 @@ class BookmarksFixture : public benchmark::Fixture {
 };
 
 BENCHMARK_F(BookmarksFixture, BM_BaselineReadBookmarksFile)(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(ReadFile());
+  for (auto _ : state) benchmark::DoNotOptimize(PlainRead());
 }
 
-BENCHMARK_F(BookmarksFixture, BM_ReadAndParseBookmarksFile)(benchmark::State& state) {
+BENCHMARK_F(BookmarksFixture, BM_ImportBookmarksFile)(benchmark::State& state) {
   for (auto _ : state) {
-    const auto links = orlenta::ReadBookmarksFile(ReadFile());
+    const auto links =
+        orlenta::ReadBookmarksFile(orlenta::ReadDroppedFile(path_, std::string::npos));
     if (!links || links->size() != kBookmarkCount) state.SkipWithError("wrong bookmark count");
     benchmark::DoNotOptimize(links);
   }

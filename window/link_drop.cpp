@@ -1,0 +1,67 @@
+#include "window/link_drop.h"
+
+#include <string_view>
+#include <vector>
+
+#include "links/bookmarks_file.h"
+#include "links/shortcut_file.h"
+
+namespace orlenta {
+namespace {
+
+// Shortcut files are a few lines; anything beyond this is no shortcut.
+constexpr std::size_t kShortcutFileLimit = 64 * 1024;
+constexpr std::size_t kWholeFile = static_cast<std::size_t>(-1);
+
+DropReport NotBookmarks(std::string_view path) {
+  return {std::string(path) +
+              " はブックマークのファイルとして読めませんでした。\n"
+              "ブラウザから書き出したブックマークのファイルをドロップしてください。",
+          true};
+}
+
+std::optional<DropReport> ImportBookmarks(const std::vector<std::string>& files,
+                                          std::span<SlotTexts> slots, const FileReader& read_file) {
+  std::vector<Link> links;
+  for (const std::string& path : files) {
+    const std::optional<std::vector<Link>> bookmarks =
+        ReadBookmarksFile(read_file(path, kWholeFile));
+    if (!bookmarks) return NotBookmarks(path);
+    links.insert(links.end(), bookmarks->begin(), bookmarks->end());
+  }
+  return DropReport{FillReport(FillEmptySlots(slots, links))};
+}
+
+// The link a file dropped on a slot stands for: a shortcut's, or its own URI.
+std::optional<Link> FileLink(const std::string& path, const DroppedData& dropped,
+                             const FileReader& read_file) {
+  if (IsShortcutFileName(path)) {
+    if (std::optional<Link> link = ReadShortcutFile(path, read_file(path, kShortcutFileLimit))) {
+      return link;
+    }
+  }
+  return dropped.link;
+}
+
+}  // namespace
+
+bool TakesDrop(int slot, const DroppedData& dropped) {
+  return !dropped.files.empty() || (slot != kBesideTheSlots && dropped.link.has_value());
+}
+
+std::optional<DropReport> ApplyDrop(int slot, const DroppedData& dropped,
+                                    std::span<SlotTexts> slots, const FileReader& read_file) {
+  std::optional<Link> link = dropped.link;
+  if (!dropped.files.empty()) {
+    const std::string& first = dropped.files.front();
+    if (StartsAsBookmarksFile(read_file(first, kBookmarksFileHeadSize))) {
+      return ImportBookmarks(dropped.files, slots, read_file);
+    }
+    if (slot == kBesideTheSlots) return NotBookmarks(first);
+    link = FileLink(first, dropped, read_file);
+  }
+  if (slot != kBesideTheSlots && link) PutLinkInSlot(slots[slot - 1], *link);
+  return std::nullopt;
+}
+
+}  // namespace orlenta
