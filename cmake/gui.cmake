@@ -1,5 +1,5 @@
 # The window, its Qt backend and the program.
-find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
+find_package(Qt6 REQUIRED COMPONENTS Gui Widgets)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
 pkg_check_modules(WAYLAND_CLIENT REQUIRED IMPORTED_TARGET wayland-client)
@@ -21,13 +21,16 @@ add_library(orlenta_window STATIC
 )
 target_link_libraries(orlenta_window PUBLIC orlenta_core orlenta_resources PRIVATE orlenta_warnings)
 
-# The only Qt code.
+# The pictures as Qt images, for the window and for the installed icon theme.
+add_library(orlenta_qt_pictures STATIC platform/qt/pictures_qt.cpp)
+target_link_libraries(orlenta_qt_pictures PUBLIC orlenta_resources Qt6::Gui PRIVATE orlenta_warnings)
+
+# The Qt backend: real widgets and dialogs behind the platform headers.
 add_library(orlenta_qt STATIC
   platform/qt/control_factory.cpp
   platform/qt/dialog_window.cpp
   platform/qt/font_substitutes.cpp
   platform/qt/owner_draw_control.cpp
-  platform/qt/pictures_qt.cpp
   platform/qt/qt_dc.cpp
   platform/qt/qt_dialog_host.cpp
   platform/qt/qt_message_box.cpp
@@ -39,7 +42,8 @@ add_library(orlenta_qt STATIC
   platform/qt/up_down_control.cpp
 )
 set_target_properties(orlenta_qt PROPERTIES AUTOMOC ON)
-target_link_libraries(orlenta_qt PUBLIC orlenta_window Qt6::Widgets PRIVATE orlenta_warnings)
+target_link_libraries(orlenta_qt PUBLIC orlenta_window orlenta_qt_pictures Qt6::Widgets
+  PRIVATE orlenta_warnings)
 # The framework layer calls into whichever backend is linked: this one.
 target_link_libraries(orlenta_window PUBLIC orlenta_qt)
 
@@ -49,11 +53,11 @@ target_link_libraries(orlenta PRIVATE orlenta_qt PkgConfig::XCB PkgConfig::WAYLA
                       orlenta_warnings)
 set_target_properties(orlenta PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
-# The help page lives beside the program.
+# The help page lives beside the program in the build.
 configure_file(res/orlenta.html ${CMAKE_BINARY_DIR}/orlenta.html COPYONLY)
-install(TARGETS orlenta RUNTIME DESTINATION bin)
-install(FILES res/orlenta.html DESTINATION share/orlenta)
+include(cmake/install.cmake)
+include(cmake/package.cmake)
 
-if(EXISTS ${CMAKE_SOURCE_DIR}/tests/gui/CMakeLists.txt)
+if(ORLENTA_BUILD_TESTS)
   add_subdirectory(tests/gui)
 endif()

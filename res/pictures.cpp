@@ -1,6 +1,7 @@
 #include "res/pictures.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace orlenta::res {
 
@@ -8,6 +9,30 @@ std::uint32_t Picture::PixelAt(int x, int y) const {
   const char key = rows[y][x];
   const auto entry = std::ranges::find(palette, key, &PaletteEntry::key);
   return entry == palette.end() ? kTransparent : entry->argb;
+}
+
+std::uint32_t IconRendition::PixelAt(int x, int y) const {
+  const int picture_x = x - margin;
+  const int picture_y = y - margin;
+  if (picture_x < 0 || picture_y < 0 || picture_x >= picture->width * scale ||
+      picture_y >= picture->height * scale) {
+    return kTransparent;
+  }
+  return picture->PixelAt(picture_x / scale, picture_y / scale);
+}
+
+IconRendition Icon128At(int size) {
+  IconRendition best;
+  for (const Picture* picture : {&Icon128Large(), &Icon128Small()}) {
+    const int scale = size / picture->width;
+    if (best.picture == nullptr || scale * picture->width > best.scale * best.picture->width) {
+      best = {.picture = picture,
+              .size = size,
+              .scale = scale,
+              .margin = (size - scale * picture->width) / 2};
+    }
+  }
+  return best;
 }
 
 }  // namespace orlenta::res

@@ -36,6 +36,25 @@ inline constexpr std::uint32_t kTransparent = 0x00000000;
 const Picture& Icon128Large();  // 32 x 32
 const Picture& Icon128Small();  // 16 x 16
 
+// A picture enlarged by a whole factor, so that its pixels stay sharp, and
+// centred on a transparent square.
+struct IconRendition {
+  const Picture* picture = nullptr;
+  int size = 0;
+  int scale = 1;
+  int margin = 0;
+
+  // The colour at (x, y) of the square; transparent in the margin.
+  std::uint32_t PixelAt(int x, int y) const;
+};
+
+// The sizes icon 128 is made in, for the window and for the icon theme.
+inline constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// Icon 128 on a square of `size` pixels (at least 16): the picture that a whole
+// factor makes largest there, the more detailed one on a tie.
+IconRendition Icon128At(int size);
+
 // Cursor 138, shown over the link labels: a pointing hand, hot spot at the
 // tip of the index finger.
 const Picture& Cursor138();  // 32 x 32

@@ -1,19 +1,42 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build and the tests need; skips the
-# apt run when everything is there already.
+# Installs the Debian 12 packages that building and running the program need
+# ("program"), or those and what the tests need besides ("tests", the
+# default); skips the apt run when everything is there already.
 set -euo pipefail
 
-packages=(
+program_packages=(
   # build
-  cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev libxcb1-dev libwayland-dev qt6-translations-l10n
+  cmake g++ make pkg-config qt6-base-dev libgl-dev libxcb1-dev libwayland-dev
   # the window on a Wayland desktop, natively
   qt6-wayland
+  # the stock dialogs' texts in Japanese
+  qt6-translations-l10n
   # Japanese fonts for the window and the page
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation fontconfig
-  # end-to-end and browser tests
-  xvfb xauth xdotool x11-utils python3 python3-xlib imagemagick chromium weston
+  # opens the help page and the maker's addresses
+  xdg-utils
 )
+
+test_packages=(
+  # unit and GUI tests, benchmarks, formatting
+  libgtest-dev libgmock-dev libbenchmark-dev clang-format
+  # end-to-end and browser tests; the installed program's accessibility tree
+  xvfb xauth xdotool x11-utils python3 python3-xlib imagemagick chromium
+  dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
+  # a Wayland desktop without X, for the Wayland session test
+  weston
+  # the package and its desktop files
+  dpkg-dev file lintian desktop-file-utils appstream
+)
+
+case "${1:-tests}" in
+  program) packages=("${program_packages[@]}") ;;
+  tests) packages=("${program_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: $0 [program|tests]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

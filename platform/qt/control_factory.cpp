@@ -15,6 +15,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/tab_control.h"
 #include "platform/qt/up_down_control.h"
+#include "res/accessible_names.h"
 
 namespace platform::qt {
 namespace {
@@ -147,6 +148,8 @@ QWidget* CreateControl(const ControlTemplate& control, DialogWindow& window, QWi
   widget->setFocusPolicy(FocusPolicyOf(control));
   if (const std::optional<Qt::CursorShape> cursor = OwnCursorOf(control))
     widget->setCursor(*cursor);
+  const std::string accessible_name = orlenta::res::AccessibleName(control);
+  if (!accessible_name.empty()) widget->setAccessibleName(ToQString(accessible_name));
   return widget;
 }
 

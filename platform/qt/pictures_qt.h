@@ -5,16 +5,14 @@
 #include <QImage>
 #include <QPixmap>
 
-namespace orlenta::res {
-struct Picture;
-}
-
 namespace platform::qt {
 
-QImage ImageOf(const orlenta::res::Picture& picture);
-// The program's icon resource at the given size (32 or 16 pixels).
+// The program's icon resource on a square of `size` pixels, as the window and
+// the installed icon theme both show it.
+QImage IconImage(int icon_resource, int size);
 QPixmap IconPixmap(int icon_resource, int size);
-// Both sizes, for the caption and the task bar.
+// The sizes the icon is made in, up to those of the caption, the task bar and
+// switchers.
 QIcon WindowIcon(int icon_resource);
 // A cursor resource with its hot spot.
 QCursor CursorOf(int cursor_resource);

@@ -36,8 +36,8 @@ TEST_F(RestFlagTest, EmptyRectanglesRepaintEachLabelOnceThenNothing) {
   LinkLabel home, mail;
   std::vector<LabelRepaint> repaints;
   for (int i = 0; i < 3; ++i) repaints.push_back(orlenta::RepaintOnPointerMove({0, 0}, home, mail));
-  EXPECT_EQ(repaints, (std::vector{LabelRepaint::kHomePage, LabelRepaint::kMail,
-                                   LabelRepaint::kNone}));
+  EXPECT_EQ(repaints,
+            (std::vector{LabelRepaint::kHomePage, LabelRepaint::kMail, LabelRepaint::kNone}));
 }
 
 TEST_F(RestFlagTest, EnteringAndLeavingALabelRepaintsItOnceEach) {

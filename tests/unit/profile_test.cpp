@@ -68,11 +68,10 @@ TEST_F(ProfileFileTest, ValuesEndAtTheirFirstNulByte) {
 }
 
 struct IntegerCase {
+  const char* name;
   const char* stored;
   int expected;
 };
-
-void PrintTo(const IntegerCase& c, std::ostream* os) { *os << '"' << c.stored << '"'; }
 
 class GetProfileIntTest : public ProfileFileTest,
                           public testing::WithParamInterface<IntegerCase> {};
@@ -84,14 +83,20 @@ TEST_P(GetProfileIntTest, ReadsLikeWindows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, GetProfileIntTest,
-    testing::Values(IntegerCase{"12", 12}, IntegerCase{" 12", 12}, IntegerCase{"\" \t12\"", 12},
-                    IntegerCase{"-3", -3}, IntegerCase{"+4", 4}, IntegerCase{"12abc", 12},
-                    IntegerCase{"1 2", 1}, IntegerCase{"0x1F", 0}, IntegerCase{"abc", 0},
-                    IntegerCase{"-", 0}, IntegerCase{"", 77}, IntegerCase{"  ", 77},
-                    IntegerCase{"2147483647", INT_MAX}, IntegerCase{"-2147483648", INT_MIN},
-                    IntegerCase{"2147483648", INT_MAX},
-                    IntegerCase{"99999999999999999999999", INT_MAX},
-                    IntegerCase{"-99999999999999999999999", INT_MIN}));
+    testing::Values(IntegerCase{"Plain", "12", 12}, IntegerCase{"LeadingBlank", " 12", 12},
+                    IntegerCase{"QuotedWithBlanks", "\" \t12\"", 12},
+                    IntegerCase{"Negative", "-3", -3}, IntegerCase{"PlusSign", "+4", 4},
+                    IntegerCase{"TrailingLetters", "12abc", 12},
+                    IntegerCase{"StopsAtBlank", "1 2", 1}, IntegerCase{"HexIsZero", "0x1F", 0},
+                    IntegerCase{"LettersAreZero", "abc", 0}, IntegerCase{"SignAlone", "-", 0},
+                    IntegerCase{"EmptyIsDefault", "", 77},
+                    IntegerCase{"BlanksAreDefault", "  ", 77},
+                    IntegerCase{"Largest", "2147483647", INT_MAX},
+                    IntegerCase{"Smallest", "-2147483648", INT_MIN},
+                    IntegerCase{"JustOverLargest", "2147483648", INT_MAX},
+                    IntegerCase{"FarOverLargest", "99999999999999999999999", INT_MAX},
+                    IntegerCase{"FarUnderSmallest", "-99999999999999999999999", INT_MIN}),
+    [](const testing::TestParamInfo<IntegerCase>& info) { return info.param.name; });
 
 TEST_F(ProfileFileTest, WriteProfileIntWritesSignedDecimal) {
   EXPECT_FALSE(profile_.WriteProfileInt("s", "N", -42));

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "platform/dialog_template.h"
+
+namespace orlenta::res {
+
+// What a screen reader says for a control of dialog 102 that shows no text of
+// its own, or only a line of dashes: the link slots' edits, the colour codes,
+// the size, the folder, the icon, the link labels. Empty for a control whose
+// own text, which may change while it runs, says what it is.
+std::string AccessibleName(const platform::ControlTemplate& control);
+
+}  // namespace orlenta::res
