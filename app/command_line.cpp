@@ -4,7 +4,7 @@
 
 #include "page/desk_page.h"
 #include "page/generate_desk_page.h"
-#include "platform/file_exception.h"
+#include "platform/os/file_exception.h"
 #include "settings/settings_store.h"
 
 namespace orlenta {

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/profile.h"
+#include "platform/os/profile.h"
 
 namespace orlenta {
 

@@ -3,9 +3,14 @@
 #include <string>
 #include <string_view>
 
-#include "platform/multibyte.h"
+#include "platform/os/multibyte.h"
 
 namespace orlenta {
+
+// Where this program keeps its settings file, by this system's rule: on
+// Windows beside the executable (SettingsPathFromExecutable in the ANSI code
+// page), on Linux under the user's configuration folder (LinuxSettingsPath).
+std::string SettingsPath();
 
 // Windows: the executable's path with its last three characters replaced by
 // "ini": reversed by characters, the first three bytes overwritten, reversed back.

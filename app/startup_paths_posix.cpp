@@ -1,6 +1,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "app/startup_paths.h"
 
 namespace orlenta {
@@ -10,6 +12,10 @@ std::string LinuxHomeFolder(const char* home) {
   if (home != nullptr && home[0] != '\0') return home;
   const passwd* user = ::getpwuid(::getuid());
   return user != nullptr && user->pw_dir != nullptr ? user->pw_dir : "";
+}
+
+std::string SettingsPath() {
+  return LinuxSettingsPath(std::getenv("XDG_CONFIG_HOME"), LinuxHomeFolder(std::getenv("HOME")));
 }
 
 }  // namespace orlenta

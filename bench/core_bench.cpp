@@ -9,7 +9,7 @@
 #include <string>
 
 #include "page/desk_page.h"
-#include "platform/profile.h"
+#include "platform/os/profile.h"
 #include "settings/settings_store.h"
 
 namespace {

@@ -6,9 +6,7 @@ pkg_check_modules(WAYLAND_CLIENT REQUIRED IMPORTED_TARGET wayland-client)
 
 # The toolkit-neutral framework layer and the window on top of it.
 add_library(orlenta_window STATIC
-  app/default_output_folder.cpp
   platform/dialog.cpp
-  platform/executable_path.cpp
   platform/common_dialogs.cpp
   platform/message_box.cpp
   platform/ui_services.cpp
@@ -19,6 +17,11 @@ add_library(orlenta_window STATIC
   window/page_builder_dlg.cpp
   window/style_commands.cpp
 )
+if(WIN32)
+  target_sources(orlenta_window PRIVATE app/default_output_folder_win32.cpp)
+else()
+  target_sources(orlenta_window PRIVATE app/default_output_folder_posix.cpp)
+endif()
 target_link_libraries(orlenta_window PUBLIC orlenta_core orlenta_resources PRIVATE orlenta_warnings)
 
 # The pictures as Qt images, for the window and for the installed icon theme.

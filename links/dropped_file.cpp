@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/file_exception.h"
+#include "platform/os/file_exception.h"
 
 namespace orlenta {
 

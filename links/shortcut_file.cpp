@@ -3,7 +3,7 @@
 #include <string>
 
 #include "links/html_text.h"
-#include "platform/ini_text.h"
+#include "platform/os/ini_text.h"
 
 namespace orlenta {
 namespace {

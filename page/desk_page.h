@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/file.h"
+#include "platform/os/file.h"
 #include "settings/settings_record.h"
 
 namespace orlenta {

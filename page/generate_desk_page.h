@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/profile.h"
+#include "platform/os/profile.h"
 #include "settings/settings_record.h"
 
 namespace orlenta {

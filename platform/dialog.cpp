@@ -3,8 +3,8 @@
 #include <charconv>
 #include <limits>
 
-#include "platform/file_exception.h"
 #include "platform/message_box.h"
+#include "platform/os/file_exception.h"
 #include "platform/win_app.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/file_exception.h"
+#include "platform/os/file_exception.h"
 #include "platform/window_types.h"
 
 // A modal message box captioned with the application's display name. A box

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "app/startup_paths.h"
-#include "platform/multibyte.h"
+#include "platform/os/multibyte.h"
 #include "platform/ui_services.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/profile.h"
+#include "platform/os/profile.h"
 
 class CDialog;
 

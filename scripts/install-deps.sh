@@ -27,6 +27,8 @@ test_packages=(
   weston
   # the package and its desktop files
   dpkg-dev file lintian desktop-file-utils appstream
+  # the Windows build and its unit tests under Wine (scripts/test-windows.sh)
+  g++-mingw-w64-x86-64 googletest wine64 locales
 )
 
 case "${1:-tests}" in

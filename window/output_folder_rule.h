@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/multibyte.h"
+#include "platform/os/multibyte.h"
 
 namespace orlenta {
 

@@ -5,7 +5,7 @@
 
 #include "platform/dialog.h"
 #include "platform/gdi.h"
-#include "platform/profile.h"
+#include "platform/os/profile.h"
 #include "settings/settings_record.h"
 #include "window/link_label_state.h"
 

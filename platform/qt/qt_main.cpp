@@ -11,7 +11,7 @@
 #include <cstdlib>
 
 #include "platform/dialog.h"
-#include "platform/executable_path.h"
+#include "platform/os/executable_path.h"
 #include "platform/qt/font_substitutes.h"
 #include "platform/qt/qt_ui_services.h"
 #include "platform/qt/termination_watcher.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "page/generate_desk_page.h"
-#include "platform/file_exception.h"
-#include "platform/profile.h"
+#include "platform/os/file_exception.h"
+#include "platform/os/profile.h"
 #include "settings/settings_record.h"
 #include "settings/settings_store.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/profile.h"
+#include "platform/os/profile.h"
 #include "support/ini_keys.h"
 
 namespace gui_test {

@@ -1,21 +1,26 @@
 #pragma once
 
-#include <stdlib.h>
 #include <filesystem>
-
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <set>
 #include <string>
 
 namespace testing_support {
 
-// A fresh folder for one test, removed with everything in it afterwards.
+// A fresh folder for one test, for its owner only, removed with everything in
+// it afterwards.
 class TempDir {
  public:
   TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "orlenta-test-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
+    const std::filesystem::path temp = std::filesystem::temp_directory_path();
+    std::random_device random;
+    std::error_code error;
+    do {
+      path_ = temp / ("orlenta-test-" + std::to_string(random()));
+    } while (!std::filesystem::create_directory(path_, error) && !error);
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, error);
   }
   ~TempDir() {
     std::error_code ignored;
@@ -25,7 +30,10 @@ class TempDir {
   TempDir& operator=(const TempDir&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
+  // Joined as bytes: a name in the ANSI code page stays as it is on Windows too.
+  std::string File(const std::string& name) const {
+    return path_.string() + static_cast<char>(std::filesystem::path::preferred_separator) + name;
+  }
 
  private:
   std::filesystem::path path_;

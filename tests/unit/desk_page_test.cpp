@@ -9,33 +9,20 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/file_exception.h"
-#include "support/ordinary_user.h"
+#include "desk_page_fixture.h"
+#include "platform/os/file_exception.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using orlenta::SettingsRecord;
+using testing_support::DeskPageTest;
+using testing_support::ExampleRecord;
+using testing_support::FileErrorOf;
+using testing_support::kFace;
 using testing_support::ReadBytes;
-using testing_support::TempDir;
 using testing_support::WriteBytes;
-
-constexpr std::string_view kFace = "ＭＳ 明朝";
-
-// Background FFFFFF, link 0000FF, visited 00FFFF, active 000000, hover FF0000,
-// size 5; slot 2 has a URL and no display name, every other slot is empty.
-SettingsRecord ExampleRecord() {
-  SettingsRecord record;
-  record.font_size = 5;
-  record.back_color = "FFFFFF";
-  record.link_color = "0000FF";
-  record.visited_color = "00FFFF";
-  record.active_color = "000000";
-  record.hover_color = "FF0000";
-  record.urls[1] = R"(C:\memo.txt)";
-  return record;
-}
 
 // The example page in its three parts; without the style sheet only the first
 // and the last are written.
@@ -73,31 +60,6 @@ std::string Concat(std::initializer_list<std::string_view> parts) {
   for (std::string_view part : parts) text.append(part);
   return text;
 }
-
-template <typename Action>
-std::optional<CFileException> FileErrorOf(Action action) {
-  try {
-    action();
-  } catch (const CFileException& error) {
-    return error;
-  }
-  return std::nullopt;
-}
-
-class DeskPageTest : public testing::Test {
- protected:
-  std::string Folder() const { return dir_.path().string() + "/"; }
-  std::string PagePath() const { return dir_.File("desk.htm"); }
-
-  std::string Generate(SettingsRecord& record, bool style_sheet, std::string_view face = kFace) {
-    CStdioFile page = orlenta::OpenDeskPage(Folder());
-    orlenta::WriteDeskPage(page, record, style_sheet, face);
-    page.Close();
-    return ReadBytes(PagePath());
-  }
-
-  TempDir dir_;
-};
 
 TEST_F(DeskPageTest, WritesTheExamplePageWithTheStyleSheet) {
   SettingsRecord record = ExampleRecord();
@@ -209,63 +171,6 @@ TEST_F(DeskPageTest, RefusesAFolderHoldingANulByteAsABadPathAndWritesNothing) {
   EXPECT_EQ(error->m_strFileName, folder + "desk.htm");
   EXPECT_EQ(ReadBytes(dir_.File("notes.txt")), "notes");
   EXPECT_EQ(testing_support::NamesIn(dir_.path()), std::set<std::string>{"notes.txt"});
-}
-
-TEST_F(DeskPageTest, LeavesAReadOnlyPageUnchangedWhenTheOpenIsRefused) {
-  constexpr int kOpened = 100;
-  WriteBytes(PagePath(), "old page");
-  fs::permissions(dir_.path(), fs::perms::owner_all | fs::perms::group_read |
-                                   fs::perms::group_exec | fs::perms::others_read |
-                                   fs::perms::others_exec);
-  fs::permissions(PagePath(),
-                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-
-  const std::optional<int> status = testing_support::ExitStatusAsOrdinaryUser([&] {
-    auto error = FileErrorOf([&] { orlenta::OpenDeskPage(Folder()); });
-    return error ? error->m_cause : kOpened;
-  });
-  if (!status) GTEST_SKIP() << "cannot give up root here";
-  EXPECT_EQ(*status, CFileException::accessDenied);
-  EXPECT_EQ(ReadBytes(PagePath()), "old page");
-}
-
-// A page that is a link to /dev/full: the disk is full for every write.
-class FullDiskTest : public DeskPageTest {
- protected:
-  void SetUp() override { fs::create_symlink("/dev/full", PagePath()); }
-
-  void ExpectDiskFull(const std::optional<CFileException>& error, const std::string& path) {
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->m_cause, CFileException::diskFull);
-    EXPECT_EQ(error->GetErrorMessage(), path + " へのｱｸｾｽ中にﾃﾞｨｽｸがいっぱいになりました。");
-  }
-};
-
-TEST_F(FullDiskTest, ReportsASmallPageWhenItIsClosed) {
-  SettingsRecord record = ExampleRecord();
-  CStdioFile page = orlenta::OpenDeskPage(Folder());
-  ASSERT_FALSE(FileErrorOf([&] { orlenta::WriteDeskPage(page, record, true, kFace); }).has_value());
-  ExpectDiskFull(FileErrorOf([&] { page.Close(); }), PagePath());
-}
-
-TEST_F(FullDiskTest, ReportsALargePageWhileItIsWritten) {
-  SettingsRecord record = ExampleRecord();
-  record.urls.fill(std::string(10000, 'u'));
-  CStdioFile page = orlenta::OpenDeskPage(Folder());
-  ExpectDiskFull(FileErrorOf([&] { orlenta::WriteDeskPage(page, record, true, kFace); }),
-                 PagePath());
-  // The page is incomplete, so closing it must not look like success either.
-  ExpectDiskFull(FileErrorOf([&] { page.Close(); }), PagePath());
-}
-
-TEST_F(FullDiskTest, NamesThePageByItsFullPathWhenTheFolderIsRelative) {
-  fs::path previous = fs::current_path();
-  fs::current_path(dir_.path());
-  std::string full_path = (fs::current_path() / "desk.htm").string();
-  CStdioFile page = orlenta::OpenDeskPage("./");
-  fs::current_path(previous);
-  page.WriteString("x");
-  ExpectDiskFull(FileErrorOf([&] { page.Close(); }), full_path);
 }
 
 TEST_F(DeskPageTest, AMovedPageWritesToTheSameFile) {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/file_exception.h"
+#include "platform/os/file_exception.h"
 #include "support/ordinary_user.h"
 #include "support/temp_dir.h"
 

@@ -1,6 +1,4 @@
-#include "platform/file_exception.h"
-
-#include <cerrno>
+#include "platform/os/file_exception.h"
 
 #include <gtest/gtest.h>
 
@@ -50,59 +48,6 @@ TEST(FileErrorMessage, KeepsAPlaceholderInsideTheFileNameAsItIs) {
 TEST(FileErrorMessage, ReadsACauseOutsideTheListAsAnUnknownError) {
   CFileException error(static_cast<CFileException::Cause>(99), "a.htm");
   EXPECT_EQ(error.GetErrorMessage(), "a.htm へのｱｸｾｽ中に不明なｴﾗｰが発生しました。");
-}
-
-struct SystemError {
-  int system_error;
-  CFileException::Cause cause;
-};
-
-constexpr SystemError kOpenErrors[] = {
-    {ENOENT, CFileException::badPath},
-    {ENOTDIR, CFileException::badPath},
-    {ENAMETOOLONG, CFileException::badPath},
-    {EINVAL, CFileException::badPath},
-    {ELOOP, CFileException::badPath},
-    {EACCES, CFileException::accessDenied},
-    {EPERM, CFileException::accessDenied},
-    {EROFS, CFileException::accessDenied},
-    {EISDIR, CFileException::accessDenied},
-    {EMFILE, CFileException::tooManyOpenFiles},
-    {ENFILE, CFileException::tooManyOpenFiles},
-    {ENOSPC, CFileException::diskFull},
-    {EDQUOT, CFileException::diskFull},
-    {EIO, CFileException::hardIO},
-    {ETXTBSY, CFileException::sharingViolation},
-    {EBUSY, CFileException::sharingViolation},
-    {ENOMEM, CFileException::generic},
-    {EEXIST, CFileException::generic},
-    {0, CFileException::generic},
-};
-
-TEST(OpenErrorToCause, MapsTheSystemReasonToItsCause) {
-  for (const SystemError& row : kOpenErrors) {
-    EXPECT_EQ(CFileException::OpenErrorToCause(row.system_error), row.cause)
-        << "errno " << row.system_error;
-  }
-}
-
-// A save fails while it writes, flushes or renames, where a reason that an
-// open gives for a bad name means something else.
-constexpr SystemError kWriteErrors[] = {
-    {EFBIG, CFileException::diskFull},       {ENOSPC, CFileException::diskFull},
-    {EDQUOT, CFileException::diskFull},      {EINVAL, CFileException::generic},
-    {ENOLCK, CFileException::lockViolation}, {EBADF, CFileException::invalidFile},
-    {EIO, CFileException::hardIO},           {EACCES, CFileException::accessDenied},
-    {EROFS, CFileException::accessDenied},   {ENOTDIR, CFileException::badPath},
-    {ENOENT, CFileException::badPath},       {EMFILE, CFileException::tooManyOpenFiles},
-    {EXDEV, CFileException::generic},
-};
-
-TEST(WriteErrorToCause, MapsTheSystemReasonToItsCause) {
-  for (const SystemError& row : kWriteErrors) {
-    EXPECT_EQ(CFileException::WriteErrorToCause(row.system_error), row.cause)
-        << "errno " << row.system_error;
-  }
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_exception.h"
+#include "platform/os/file_exception.h"
 #include "settings/settings_record.h"
 #include "support/link_printer.h"
 

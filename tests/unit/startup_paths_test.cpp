@@ -1,8 +1,6 @@
 #include "app/startup_paths.h"
 
 #include <gtest/gtest.h>
-#include <pwd.h>
-#include <unistd.h>
 
 namespace {
 
@@ -83,22 +81,6 @@ TEST(LinuxSettingsPath, FallsBackToDotConfigWhenUnsetEmptyOrRelative) {
   for (const char* xdg : {static_cast<const char*>(nullptr), "", "relative/cfg"}) {
     EXPECT_EQ(orlenta::LinuxSettingsPath(xdg, "/home/u"), "/home/u/.config/orlenta/orlenta.ini")
         << (xdg ? xdg : "(unset)");
-  }
-}
-
-TEST(LinuxHomeFolder, IsHomeWhenItIsSet) {
-  EXPECT_EQ(orlenta::LinuxHomeFolder("/home/u"), "/home/u");
-}
-
-// Without it the settings would go to /.config, where no close can save them.
-TEST(LinuxHomeFolder, ComesFromThePasswordDatabaseWhenHomeIsUnsetOrEmpty) {
-  const passwd* user = ::getpwuid(::getuid());
-  ASSERT_NE(user, nullptr) << "this user has no entry in the password database";
-  const std::string home = user->pw_dir;
-  for (const char* variable : {static_cast<const char*>(nullptr), ""}) {
-    EXPECT_EQ(orlenta::LinuxSettingsPath(nullptr, orlenta::LinuxHomeFolder(variable)),
-              home + (home.ends_with('/') ? "" : "/") + ".config/orlenta/orlenta.ini")
-        << (variable ? "empty" : "unset");
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <filesystem>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -10,14 +10,21 @@ namespace platform {
 // but not yet in its place. Until Commit() the file keeps its old contents;
 // an uncommitted temporary file is removed by the destructor.
 //
-// A symbolic link (or a chain of them) is written through: its final target
-// gets the contents, the link stays a link. Missing parent folders are
-// created. An existing file keeps its permission bits and, as far as the
-// writer may give them, its owner and group; a new one gets 0666 less the
-// umask, as any newly created file would.
+// Missing parent folders are created. A file the writer may not write (on
+// Windows: a read-only one) is refused, although its folder would let it be
+// replaced.
+//
+// POSIX: a symbolic link (or a chain of them) is written through: its final
+// target gets the contents, the link stays a link. An existing file keeps its
+// permission bits and, as far as the writer may give them, its owner and
+// group; a new one gets 0666 less the umask, as any newly created file would.
+//
+// Windows: an existing file keeps its hidden, system and archive attributes
+// and, replaced with ReplaceFileA, its security; a new one is moved into place
+// with write-through. Paths are in the ANSI code page.
 class StagedReplacement {
  public:
-  StagedReplacement(const std::filesystem::path& path, std::string_view contents);
+  StagedReplacement(const std::string& path, std::string_view contents);
   ~StagedReplacement();
   StagedReplacement(const StagedReplacement&) = delete;
   StagedReplacement& operator=(const StagedReplacement&) = delete;
@@ -28,19 +35,23 @@ class StagedReplacement {
   // Renames the temporary file over the target and flushes the folder. The
   // result is the rename's: on a failed rename the target is as it was, and
   // once it has succeeded a folder that cannot be flushed is no failure.
+  // On a failure the temporary file is removed.
   std::error_code Commit();
 
  private:
   std::error_code Stage(std::string_view contents);
   void RemoveTemporary();
 
-  std::filesystem::path target_;
-  std::filesystem::path temporary_;
+  std::string target_;
+  std::string temporary_;
   std::error_code error_;
 };
 
 // Stages and commits in one go: the file holds either its old contents or
 // all of `contents`, never a mix.
-std::error_code ReplaceFileContents(const std::filesystem::path& path, std::string_view contents);
+inline std::error_code ReplaceFileContents(const std::string& path, std::string_view contents) {
+  StagedReplacement staged(path, contents);
+  return staged.Commit();
+}
 
 }  // namespace platform

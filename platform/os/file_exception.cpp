@@ -1,7 +1,6 @@
-#include "platform/file_exception.h"
+#include "platform/os/file_exception.h"
 
 #include <array>
-#include <cerrno>
 #include <string_view>
 #include <utility>
 
@@ -50,51 +49,6 @@ std::string ReplacePlaceholder(std::string_view text, std::string_view file_name
 
 CFileException::CFileException(Cause cause, std::string file_name)
     : m_cause(cause), m_strFileName(std::move(file_name)), message_(GetErrorMessage()) {}
-
-CFileException::Cause CFileException::OpenErrorToCause(int system_error) {
-  switch (system_error) {
-    case ENOENT:
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case EINVAL:
-    case ELOOP:
-      return badPath;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-      return accessDenied;
-    case EMFILE:
-    case ENFILE:
-      return tooManyOpenFiles;
-    case ENOSPC:
-    case EDQUOT:
-      return diskFull;
-    case EIO:
-      return hardIO;
-    case ETXTBSY:
-    case EBUSY:
-      return sharingViolation;
-    default:
-      return generic;
-  }
-}
-
-CFileException::Cause CFileException::WriteErrorToCause(int system_error) {
-  switch (system_error) {
-    case EFBIG:
-      return diskFull;
-    case ENOLCK:
-      return lockViolation;
-    case EBADF:
-      return invalidFile;
-    // A refused flush or rename; the path itself was fine.
-    case EINVAL:
-      return generic;
-    default:
-      return OpenErrorToCause(system_error);
-  }
-}
 
 std::string CFileException::GetErrorMessage() const {
   return ReplacePlaceholder(MessageTemplate(m_cause), m_strFileName);

@@ -1,4 +1,4 @@
-#include "platform/executable_path.h"
+#include "platform/os/executable_path.h"
 
 #include <filesystem>
 

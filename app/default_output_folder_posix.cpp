@@ -9,14 +9,10 @@
 namespace orlenta {
 
 std::string DefaultOutputFolder() {
-#ifdef _WIN32
-  return kWindowsDefaultOutputFolder;
-#else
   const std::string desktop = platform::DesktopFolder();
   std::error_code ignored;
   return LinuxDefaultOutputFolder(desktop, LinuxHomeFolder(std::getenv("HOME")),
                                   std::filesystem::is_directory(desktop, ignored));
-#endif
 }
 
 }  // namespace orlenta

@@ -31,6 +31,11 @@ class CStdioFile {
   void Close();
 
  private:
+  // The system's halves, one file per system: write errors name the file by
+  // its full path; the open throws CFileException.
+  static std::string FullPath(const std::string& path);
+  static std::FILE* OpenStream(const std::string& path, unsigned flags);
+
   // The full path, as write errors name the file.
   std::string path_;
   std::FILE* stream_ = nullptr;

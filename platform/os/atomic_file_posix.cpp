@@ -1,4 +1,4 @@
-#include "platform/atomic_file.h"
+#include "platform/os/atomic_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -112,15 +113,15 @@ void FlushFolder(const fs::path& folder) {
 
 }  // namespace
 
-StagedReplacement::StagedReplacement(const fs::path& path, std::string_view contents) {
-  target_ = FinalTarget(path, error_);
+StagedReplacement::StagedReplacement(const std::string& path, std::string_view contents) {
+  target_ = FinalTarget(path, error_).string();
   if (!error_) error_ = Stage(contents);
 }
 
 StagedReplacement::~StagedReplacement() { RemoveTemporary(); }
 
 std::error_code StagedReplacement::Stage(std::string_view contents) {
-  const fs::path folder = target_.parent_path();
+  const fs::path folder = fs::path(target_).parent_path();
   std::error_code error;
   if (!folder.empty()) fs::create_directories(folder, error);
   if (error) return error;
@@ -128,7 +129,7 @@ std::error_code StagedReplacement::Stage(std::string_view contents) {
   error = AttributesFor(target_, attributes);
   if (error) return error;
 
-  std::string pattern = target_.string() + ".XXXXXX";
+  std::string pattern = target_ + ".XXXXXX";
   const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) return LastError();
   temporary_ = pattern;
@@ -154,7 +155,7 @@ std::error_code StagedReplacement::Commit() {
   // flush only makes the rename survive a crash, and some folders cannot be
   // flushed: one that may not be read, or one on a file system that has no
   // folder flush.
-  FlushFolder(target_.parent_path());
+  FlushFolder(fs::path(target_).parent_path());
   return {};
 }
 
@@ -162,11 +163,6 @@ void StagedReplacement::RemoveTemporary() {
   if (temporary_.empty()) return;
   ::unlink(temporary_.c_str());
   temporary_.clear();
-}
-
-std::error_code ReplaceFileContents(const fs::path& path, std::string_view contents) {
-  StagedReplacement staged(path, contents);
-  return staged.Commit();
 }
 
 }  // namespace platform

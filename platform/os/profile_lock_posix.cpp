@@ -1,4 +1,4 @@
-#include "platform/profile_lock.h"
+#include "platform/os/profile_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -35,12 +35,13 @@ ProfileLock::ProfileLock(const std::string& settings_path) {
   if (lock_path.has_parent_path())
     std::filesystem::create_directories(lock_path.parent_path(), error_);
   if (error_) return;
-  fd_ = OpenLockFile(lock_path);
-  if (fd_ < 0) {
+  const int fd = OpenLockFile(lock_path);
+  if (fd < 0) {
     error_ = {errno, std::generic_category()};
     return;
   }
-  while (::flock(fd_, LOCK_EX) != 0) {
+  lock_file_ = fd;
+  while (::flock(fd, LOCK_EX) != 0) {
     if (errno != EINTR) {
       error_ = {errno, std::generic_category()};
       return;
@@ -50,7 +51,7 @@ ProfileLock::ProfileLock(const std::string& settings_path) {
 
 // Closing the lock file releases the lock.
 ProfileLock::~ProfileLock() {
-  if (fd_ >= 0) ::close(fd_);
+  if (lock_file_ >= 0) ::close(static_cast<int>(lock_file_));
 }
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/multibyte.h"
+#include "platform/os/multibyte.h"
 
 #include <cstdint>
 
@@ -84,8 +84,6 @@ void AppendLowerUnit(std::string& out, std::string_view unit, CodePage code_page
 
 }  // namespace
 
-CodePage AnsiCodePage() { return CodePage::kUtf8; }
-
 std::size_t CharacterLengthAt(std::string_view text, std::size_t pos, CodePage code_page) {
   const auto lead = static_cast<unsigned char>(text[pos]);
   const std::size_t left = text.size() - pos;
@@ -133,6 +131,16 @@ bool EndsWithSingleByte(std::string_view text, char c, CodePage code_page) {
     last_length = CharacterLengthAt(text, pos, code_page);
   }
   return last_length == 1 && text[last] == c;
+}
+
+std::size_t FileNameStart(std::string_view path, CodePage code_page) {
+  std::size_t start = 0;
+  for (std::size_t pos = 0; pos < path.size();) {
+    const std::size_t length = CharacterLengthAt(path, pos, code_page);
+    if (length == 1 && (path[pos] == '\\' || path[pos] == '/')) start = pos + 1;
+    pos += length;
+  }
+  return start;
 }
 
 }  // namespace platform

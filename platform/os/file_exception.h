@@ -28,7 +28,8 @@ class CFileException : public std::exception {
 
   CFileException(Cause cause, std::string file_name);
 
-  // The cause of a failed open, from the system's error number.
+  // The cause of a failed open, from the system's error number: errno on
+  // POSIX, GetLastError() on Windows, as the file functions here report it.
   static Cause OpenErrorToCause(int system_error);
   // The cause of a failed save: writing, flushing or renaming a file.
   static Cause WriteErrorToCause(int system_error);

@@ -1,71 +1,17 @@
-#include "platform/profile.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/os/profile.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
-#include <cstring>
-#include <memory>
 #include <optional>
 #include <vector>
 
-#include "platform/atomic_file.h"
-#include "platform/ini_text.h"
-#include "platform/profile_lock.h"
+#include "platform/os/atomic_file.h"
+#include "platform/os/file_bytes.h"
+#include "platform/os/ini_text.h"
+#include "platform/os/profile_lock.h"
 
 namespace platform {
 namespace {
-
-// The whole file in memory. The buffer is not zeroed first: every settings
-// read loads the file anew, and clearing it each time would show.
-class FileBytes {
- public:
-  // Only a regular file is read. Anything else at the path counts as a file
-  // that may not be read: a FIFO would block the open or the read, a device
-  // may never end. The open does not wait for a FIFO's writer.
-  std::error_code Read(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return {errno, std::generic_category()};
-    struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-      ::close(fd);
-      return std::make_error_code(std::errc::permission_denied);
-    }
-    // One byte more than the size, so the read that sees the end needs no growth.
-    Reserve(static_cast<std::size_t>(info.st_size) + 1);
-    std::error_code error;
-    while (true) {
-      if (size_ == capacity_) Reserve(capacity_ * 2);
-      const ssize_t got = ::read(fd, data_.get() + size_, capacity_ - size_);
-      if (got == 0) break;
-      if (got > 0) {
-        size_ += static_cast<std::size_t>(got);
-      } else if (errno != EINTR) {
-        error = {errno, std::generic_category()};
-        break;
-      }
-    }
-    ::close(fd);
-    return error;
-  }
-
-  std::string_view text() const { return {data_.get(), size_}; }
-
- private:
-  void Reserve(std::size_t capacity) {
-    auto grown = std::make_unique_for_overwrite<char[]>(capacity);
-    if (size_ > 0) std::memcpy(grown.get(), data_.get(), size_);
-    data_ = std::move(grown);
-    capacity_ = capacity;
-  }
-
-  std::unique_ptr<char[]> data_;
-  std::size_t size_ = 0;
-  std::size_t capacity_ = 0;
-};
 
 // The key's value as the C string a profile read fills: it ends at its first
 // NUL byte, so that no caller sees bytes the system would never pass on.

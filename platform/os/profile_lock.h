@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <system_error>
 
@@ -10,7 +11,8 @@ namespace platform {
 // another has just written. An advisory lock on a lock file beside the
 // settings file, since the settings file itself is replaced by each write;
 // reads need none, as a replacement lands whole. Waits while another copy
-// holds it; released when it goes out of scope.
+// holds it; released when it goes out of scope. POSIX locks with flock(),
+// Windows with LockFileEx().
 class ProfileLock {
  public:
   explicit ProfileLock(const std::string& settings_path);
@@ -22,7 +24,9 @@ class ProfileLock {
   std::error_code error() const { return error_; }
 
  private:
-  int fd_ = -1;
+  // The open lock file: a descriptor on POSIX, a HANDLE on Windows; -1 (there
+  // INVALID_HANDLE_VALUE) while there is none.
+  std::intptr_t lock_file_ = -1;
   std::error_code error_;
 };
 

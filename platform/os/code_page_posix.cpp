@@ -1,0 +1,7 @@
+#include "platform/os/multibyte.h"
+
+namespace platform {
+
+CodePage AnsiCodePage() { return CodePage::kUtf8; }
+
+}  // namespace platform

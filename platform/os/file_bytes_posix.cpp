@@ -1,0 +1,37 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/os/file_bytes.h"
+
+namespace platform {
+
+std::error_code FileBytes::Read(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return {errno, std::generic_category()};
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return std::make_error_code(std::errc::permission_denied);
+  }
+  // One byte more than the size, so the read that sees the end needs no growth.
+  Reserve(static_cast<std::size_t>(info.st_size) + 1);
+  std::error_code error;
+  while (true) {
+    char* const space = FreeSpace();
+    const ssize_t got = ::read(fd, space, free_size());
+    if (got == 0) break;
+    if (got > 0) {
+      size_ += static_cast<std::size_t>(got);
+    } else if (errno != EINTR) {
+      error = {errno, std::generic_category()};
+      break;
+    }
+  }
+  ::close(fd);
+  return error;
+}
+
+}  // namespace platform
