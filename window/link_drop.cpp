@@ -5,6 +5,7 @@
 
 #include "links/bookmarks_file.h"
 #include "links/shortcut_file.h"
+#include "platform/os/file_exception.h"
 
 namespace orlenta {
 namespace {
@@ -32,6 +33,16 @@ std::optional<DropReport> ImportBookmarks(const std::vector<std::string>& files,
   return DropReport{FillReport(FillEmptySlots(slots, links))};
 }
 
+// A file dropped on a slot that cannot be read, a folder say, is no
+// bookmarks file but a file to link to.
+bool IsReadableBookmarksFile(const std::string& path, const FileReader& read_file) {
+  try {
+    return StartsAsBookmarksFile(read_file(path, kBookmarksFileHeadSize));
+  } catch (const CFileException&) {
+    return false;
+  }
+}
+
 // The link a file dropped on a slot stands for: a shortcut's, or its own URI.
 std::optional<Link> FileLink(const std::string& path, const DroppedData& dropped,
                              const FileReader& read_file) {
@@ -54,9 +65,11 @@ std::optional<DropReport> ApplyDrop(int slot, const DroppedData& dropped,
   std::optional<Link> link = dropped.link;
   if (!dropped.files.empty()) {
     const std::string& first = dropped.files.front();
-    if (StartsAsBookmarksFile(read_file(first, kBookmarksFileHeadSize))) {
-      return ImportBookmarks(dropped.files, slots, read_file);
-    }
+    // Beside the slots a file that cannot be read is reported as that.
+    const bool bookmarks = slot == kBesideTheSlots
+                               ? StartsAsBookmarksFile(read_file(first, kBookmarksFileHeadSize))
+                               : IsReadableBookmarksFile(first, read_file);
+    if (bookmarks) return ImportBookmarks(dropped.files, slots, read_file);
     if (slot == kBesideTheSlots) return NotBookmarks(first);
     link = FileLink(first, dropped, read_file);
   }

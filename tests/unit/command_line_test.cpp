@@ -127,7 +127,7 @@ TEST_F(GenerateFromSettingsTest, UsesTheDefaultFolderWhenNoneIsStored) {
 }
 
 TEST_F(GenerateFromSettingsTest, AMissingFolderGivesTheStopBoxMessageAndStatusOne) {
-  const std::string missing = dir_.path().string() + "/フォルダなし/";
+  const std::string missing = dir_.path().string() + "/missing/";
   WriteSettings("SAVE_FOLDER=" + missing + "\n");
   EXPECT_EQ(Generate(), orlenta::kExitFileError);
   EXPECT_EQ(out_.str(), "");

@@ -125,8 +125,15 @@ TEST_F(ApplyDropTest, AShortcutOnASlotGivesItsLinkAnyOtherFileItsUri) {
 
 TEST_F(ApplyDropTest, AFileThatCannotBeReadThrowsItsFileErrorAndChangesNothing) {
   const std::vector<SlotTexts> before = slots_;
+  EXPECT_THROW(Drop(kBesideTheSlots, {{"/locked.html"}, {}}), CFileException);
   EXPECT_THROW(Drop(kBesideTheSlots, {{"/b.html", "/locked.html"}, {}}), CFileException);
+  EXPECT_THROW(Drop(1, {{"/b.html", "/locked.html"}, {}}), CFileException);
   EXPECT_EQ(slots_, before);
+}
+
+TEST_F(ApplyDropTest, AFolderOnASlotGivesItsUri) {
+  EXPECT_EQ(Drop(2, {{"/folder"}, Link{"file:///folder", ""}}), std::nullopt);
+  EXPECT_EQ(slots_[1], (SlotTexts{"file:///folder", ""}));
 }
 
 TEST(TakesDrop, LinksOnlyOnASlotFilesAnywhere) {
