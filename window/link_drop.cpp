@@ -25,6 +25,8 @@ std::optional<DropReport> ImportBookmarks(const std::vector<std::string>& files,
                                           std::span<SlotTexts> slots, const FileReader& read_file) {
   std::vector<Link> links;
   for (const std::string& path : files) {
+    // By its start first, so that no other file is read whole.
+    if (!StartsAsBookmarksFile(read_file(path, kBookmarksFileHeadSize))) return NotBookmarks(path);
     const std::optional<std::vector<Link>> bookmarks =
         ReadBookmarksFile(read_file(path, kWholeFile));
     if (!bookmarks) return NotBookmarks(path);

@@ -31,24 +31,25 @@ std::string NotBookmarksText(const std::string& path) {
          "ブラウザから書き出したブックマークのファイルをドロップしてください。";
 }
 
-// Local files by path; a missing one cannot be opened. Records each read.
+// Local files by path; a missing one cannot be opened. Records each read of
+// a whole file.
 class FakeFiles {
  public:
   explicit FakeFiles(std::map<std::string, std::string> files) : files_(std::move(files)) {}
 
   orlenta::FileReader Reader() {
     return [this](const std::string& path, std::size_t limit) {
-      reads_.push_back(path);
+      if (limit == std::string::npos) whole_reads_.push_back(path);
       const auto found = files_.find(path);
       if (found == files_.end()) throw CFileException(CFileException::accessDenied, path);
       return found->second.substr(0, limit);
     };
   }
-  const std::vector<std::string>& reads() const { return reads_; }
+  const std::vector<std::string>& whole_reads() const { return whole_reads_; }
 
  private:
   std::map<std::string, std::string> files_;
-  std::vector<std::string> reads_;
+  std::vector<std::string> whole_reads_;
 };
 
 class ApplyDropTest : public testing::Test {
@@ -75,7 +76,7 @@ TEST_F(ApplyDropTest, ALinkOnASlotGoesIntoItKeepingAName) {
   EXPECT_EQ(Drop(5, {{}, Link{"https://five/", "Five"}}), std::nullopt);
   EXPECT_EQ(slots_[0], (SlotTexts{"https://new/", "ホーム"}));
   EXPECT_EQ(slots_[4], (SlotTexts{"https://five/", "Five"}));
-  EXPECT_TRUE(files_.reads().empty());
+  EXPECT_TRUE(files_.whole_reads().empty());
 }
 
 TEST_F(ApplyDropTest, BookmarksFilesAnywhereFillTheEmptySlotsInOrder) {
@@ -98,11 +99,12 @@ TEST_F(ApplyDropTest, SeveralBookmarksFilesCountWhatDidNotFit) {
             DropReport{"3件のリンクを追加しました。3件は空きがないため追加していません。"});
 }
 
-TEST_F(ApplyDropTest, AnyOtherFileAmongBookmarksChangesNothing) {
+TEST_F(ApplyDropTest, AnyOtherFileAmongBookmarksChangesNothingAndIsNotReadWhole) {
   const std::vector<SlotTexts> before = slots_;
   EXPECT_EQ(Drop(kBesideTheSlots, {{"/b.html", "/page.html"}, {}}),
             (DropReport{NotBookmarksText("/page.html"), true}));
   EXPECT_EQ(slots_, before);
+  EXPECT_EQ(files_.whole_reads(), std::vector<std::string>{"/b.html"});
 }
 
 TEST_F(ApplyDropTest, AnyOtherFileBesideTheSlotsIsRefusedWithAWarning) {
