@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "platform/backend.h"
+
 namespace orlenta {
 
-// Where the page goes until the user chooses a folder.
-std::string DefaultOutputFolder();
+// Where the page goes until the user chooses a folder, as the platform's rule
+// gives it with the window system's shell folders.
+std::string DefaultOutputFolder(const platform::Backend& shell);
 
 }  // namespace orlenta

@@ -4,12 +4,11 @@
 #include <filesystem>
 
 #include "app/startup_paths.h"
-#include "platform/shell_folders.h"
 
 namespace orlenta {
 
-std::string DefaultOutputFolder() {
-  const std::string desktop = platform::DesktopFolder();
+std::string DefaultOutputFolder(const platform::Backend& shell) {
+  const std::string desktop = shell.DesktopFolder();
   std::error_code ignored;
   return LinuxDefaultOutputFolder(desktop, LinuxHomeFolder(std::getenv("HOME")),
                                   std::filesystem::is_directory(desktop, ignored));

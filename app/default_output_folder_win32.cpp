@@ -3,6 +3,8 @@
 
 namespace orlenta {
 
-std::string DefaultOutputFolder() { return kWindowsDefaultOutputFolder; }
+std::string DefaultOutputFolder(const platform::Backend& /*shell*/) {
+  return kWindowsDefaultOutputFolder;
+}
 
 }  // namespace orlenta

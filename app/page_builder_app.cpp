@@ -1,5 +1,6 @@
 #include "app/page_builder_app.h"
 
+#include "app/default_output_folder.h"
 #include "app/startup_paths.h"
 #include "window/page_builder_dlg.h"
 
@@ -9,7 +10,7 @@ CPageBuilderApp theApp;
 CPageBuilderApp::CPageBuilderApp() { m_pszProfileName = orlenta::SettingsPath(); }
 
 bool CPageBuilderApp::InitInstance() {
-  CPageBuilderDlg dialog;
+  CPageBuilderDlg dialog(orlenta::DefaultOutputFolder(GetBackend()));
   m_pMainWnd = &dialog;
   dialog.DoModal();
   m_pMainWnd = nullptr;

@@ -20,19 +20,6 @@ std::string SettingsPathFromExecutable(std::string_view executable_path,
   return platform::ReverseCharacters(reversed, code_page);
 }
 
-std::string DisplayNameFromExecutable(std::string_view executable_path,
-                                      platform::CodePage code_page) {
-  const std::string_view file_name =
-      executable_path.substr(platform::FileNameStart(executable_path, code_page));
-  std::size_t last_dot = std::string_view::npos;
-  for (std::size_t pos = 0; pos < file_name.size();) {
-    const std::size_t length = platform::CharacterLengthAt(file_name, pos, code_page);
-    if (length == 1 && file_name[pos] == '.') last_dot = pos;
-    pos += length;
-  }
-  return std::string(file_name.substr(0, last_dot));
-}
-
 std::string LinuxSettingsPath(const char* xdg_config_home, std::string_view home) {
   std::string config_home;
   if (xdg_config_home != nullptr && xdg_config_home[0] == '/') {

@@ -17,11 +17,6 @@ std::string SettingsPath();
 std::string SettingsPathFromExecutable(std::string_view executable_path,
                                        platform::CodePage code_page);
 
-// The executable's file name without its directory and without the part from
-// its last "."; a name with no "." is kept whole.
-std::string DisplayNameFromExecutable(std::string_view executable_path,
-                                      platform::CodePage code_page);
-
 // Linux: $XDG_CONFIG_HOME/orlenta/orlenta.ini, or ~/.config/orlenta/orlenta.ini
 // when XDG_CONFIG_HOME is unset, empty or not absolute. Pass null for unset.
 std::string LinuxSettingsPath(const char* xdg_config_home, std::string_view home);

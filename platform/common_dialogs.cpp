@@ -1,6 +1,7 @@
 #include "platform/common_dialogs.h"
 
-#include "platform/ui_services.h"
+#include "platform/backend.h"
+#include "platform/win_app.h"
 
 CColorDialog::CColorDialog(COLORREF initial, UINT /*flags*/, CDialog* /*parent*/)
     : initial_(initial) {}
@@ -15,14 +16,16 @@ std::array<COLORREF, 16>& CColorDialog::CustomColors() {
 }
 
 int CColorDialog::DoModal() {
+  const CWinApp& app = *AfxGetApp();
   const std::optional<COLORREF> picked =
-      platform::Ui().ChooseColor(platform::ModalOwner(), initial_, CustomColors());
+      app.GetBackend().ChooseColor(app.ModalOwner(), initial_, CustomColors());
   if (!picked) return IDCANCEL;
   result_ = *picked & 0x00FFFFFF;
   return IDOK;
 }
 
-CFontDialog::CFontDialog(LOGFONT* initial, UINT flags, void* /*printer_dc*/, CDialog* /*parent*/) {
+CFontDialog::CFontDialog(platform::FontDescription* initial, UINT flags, void* /*printer_dc*/,
+                         CDialog* /*parent*/) {
   m_cf.lpLogFont = initial;
   m_cf.Flags = flags;
 }
@@ -30,14 +33,16 @@ CFontDialog::CFontDialog(LOGFONT* initial, UINT flags, void* /*printer_dc*/, CDi
 int CFontDialog::DoModal() {
   if (m_cf.lpLogFont == nullptr) return IDCANCEL;
   const bool limit = (m_cf.Flags & CF_LIMITSIZE) != 0;
-  return platform::Ui().ChooseFont(platform::ModalOwner(), *m_cf.lpLogFont,
-                                   limit ? m_cf.nSizeMin : 0, limit ? m_cf.nSizeMax : 0)
+  const CWinApp& app = *AfxGetApp();
+  return app.GetBackend().ChooseFont(app.ModalOwner(), *m_cf.lpLogFont, limit ? m_cf.nSizeMin : 0,
+                                     limit ? m_cf.nSizeMax : 0)
              ? IDOK
              : IDCANCEL;
 }
 
 std::string BrowseForFolderPath(std::string_view title) {
-  return platform::Ui().BrowseForFolder(platform::ModalOwner(), title);
+  const CWinApp& app = *AfxGetApp();
+  return app.GetBackend().BrowseForFolder(app.ModalOwner(), title);
 }
 
-void ShellOpen(std::string_view target) { platform::Ui().ShellOpen(target); }
+void ShellOpen(std::string_view target) { AfxGetApp()->GetBackend().ShellOpen(target); }

@@ -10,9 +10,6 @@
 
 class CDialog;
 
-inline constexpr UINT CF_SCREENFONTS = 0x0001;
-inline constexpr UINT CF_LIMITSIZE = 0x2000;
-
 // The pickers and the browser are owned by the main window, as the boxes are,
 // whatever parent is named: the program names none.
 
@@ -38,13 +35,14 @@ class CColorDialog {
 class CFontDialog {
  public:
   struct ChooseFont {
-    LOGFONT* lpLogFont = nullptr;
+    platform::FontDescription* lpLogFont = nullptr;
     UINT Flags = 0;
     int nSizeMin = 0;
     int nSizeMax = 0;
   };
 
-  CFontDialog(LOGFONT* initial, UINT flags, void* printer_dc = nullptr, CDialog* parent = nullptr);
+  CFontDialog(platform::FontDescription* initial, UINT flags, void* printer_dc = nullptr,
+              CDialog* parent = nullptr);
 
   int DoModal();
 

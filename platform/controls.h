@@ -5,7 +5,8 @@
 
 #include "platform/dialog_host.h"
 
-// Handles on one control of a dialog, addressed by its template ID.
+// Handles on one control of a dialog, addressed by its template ID. A dialog
+// hands out CWnd handles (GetDlgItem); the typed handles are made from them.
 class CWnd {
  public:
   CWnd(platform::DialogHost& host, int id) : host_(&host), id_(id) {}
@@ -29,6 +30,7 @@ class CWnd {
 class CButton : public CWnd {
  public:
   using CWnd::CWnd;
+  explicit CButton(const CWnd& control) : CWnd(control) {}
   int GetCheck() const { return host_->GetCheck(id_); }
   void SetCheck(int state) { host_->SetCheck(id_, state); }
 };
@@ -36,12 +38,14 @@ class CButton : public CWnd {
 class CEdit : public CWnd {
  public:
   using CWnd::CWnd;
+  explicit CEdit(const CWnd& control) : CWnd(control) {}
   void SelectAll() { host_->SelectAllText(id_); }
 };
 
 class CTabCtrl : public CWnd {
  public:
   using CWnd::CWnd;
+  explicit CTabCtrl(const CWnd& control) : CWnd(control) {}
   void InsertItem(int index, std::string_view text) { host_->InsertTab(id_, index, text); }
   int GetCurSel() const { return host_->GetCurSel(id_); }
 };
@@ -49,6 +53,7 @@ class CTabCtrl : public CWnd {
 class CSpinButtonCtrl : public CWnd {
  public:
   using CWnd::CWnd;
+  explicit CSpinButtonCtrl(const CWnd& control) : CWnd(control) {}
   void SetPos(int position) { host_->SetUpDownPos(id_, position); }
   void SetRange(int lower, int upper) { host_->SetUpDownRange(id_, lower, upper); }
 };

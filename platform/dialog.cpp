@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 
+#include "platform/backend.h"
 #include "platform/message_box.h"
 #include "platform/os/file_exception.h"
 #include "platform/win_app.h"
@@ -42,7 +43,7 @@ void DDX_Text(CDataExchange* exchange, int control_id, std::int32_t& value) {
   if (!parsed) {
     AfxMessageBox(kNotAnInteger, MB_OK | MB_ICONEXCLAMATION);
     control.SetFocus();
-    CEdit(exchange->m_pDlgWnd->Host(), control_id).SelectAll();
+    CEdit(control).SelectAll();
     exchange->Fail();
   }
   value = *parsed;
@@ -63,7 +64,7 @@ CDialog::CDialog(const platform::DialogTemplate& dialog_template, CDialog* /*par
 CDialog::~CDialog() = default;
 
 bool CDialog::Create() {
-  host_ = platform::CreateDialogHost(template_, *this);
+  host_ = AfxGetApp()->GetBackend().CreateDialogHost(template_, *this);
   ended_ = false;
   if (SendMessage(MSG{.message = WM_CREATE}) == -1) {
     host_.reset();
@@ -134,7 +135,7 @@ LRESULT CDialog::DefaultFor(const MSG& message) {
       EndDialog(IDCANCEL);
       return 0;
     case WM_SETCURSOR:
-      host_->SetCursor(0);
+      host_->SetCursor(nullptr);
       return 0;
     case WM_COMMAND:
       if (message.control_id == static_cast<int>(ID_HELP) && AfxGetApp() != nullptr) {

@@ -9,6 +9,7 @@
 #include "platform/controls.h"
 #include "platform/dialog_host.h"
 #include "platform/dialog_template.h"
+#include "platform/gdi.h"
 #include "platform/message_map.h"
 
 class CDialog;
@@ -39,6 +40,16 @@ std::optional<std::int32_t> ParseDialogInteger(std::string_view text);
 // messages to handlers of the derived class.
 class CDialog : private platform::DialogEvents {
  public:
+  // The framework's shapes of what it hands to handlers, under the names the
+  // dialogs derived from it know them by. Outside a dialog, and on Windows,
+  // those names are the system's structures, laid out differently.
+  using MSG = platform::Message;
+  using LOGFONT = platform::FontDescription;
+  using DRAWITEMSTRUCT = platform::DrawItem;
+  using NMHDR = platform::NotifyHeader;
+  using CREATESTRUCT = platform::CreateStruct;
+  using LPCREATESTRUCT = CREATESTRUCT*;
+
   CDialog(const platform::DialogTemplate& dialog_template, CDialog* parent);
   ~CDialog() override;
 
@@ -55,6 +66,18 @@ class CDialog : private platform::DialogEvents {
   bool UpdateData(bool save_and_validate = true);
 
   CWnd GetDlgItem(int id) { return CWnd(*host_, id); }
+
+  // The window's own icon, outer size in pixels and pointer.
+  void SetIcon(const platform::Icon& icon) { host_->SetIcon(icon); }
+  void SetOuterSize(int width, int height) { host_->SetOuterSize(width, height); }
+  // The pointer's position in the window's client coordinates.
+  CPoint CursorPosInClient() const { return host_->CursorPosInClient(); }
+  // The pointer's shape over the window: the cursor picture, or the arrow for
+  // none.
+  void SetCursor(const platform::Picture* cursor) { host_->SetCursor(cursor); }
+
+  // The window as the backend made it, for the framework and the backend:
+  // dialogs speak through the calls above and the control handles.
   platform::DialogHost& Host() { return *host_; }
 
   // Delivers a message as the window system would: through the key filter for

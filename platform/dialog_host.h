@@ -15,13 +15,13 @@ class DialogEvents {
   virtual ~DialogEvents() = default;
   // A key pressed in the dialog or one of its controls, before the toolkit
   // handles it; true when consumed.
-  virtual bool OnKey(const MSG& message) = 0;
+  virtual bool OnKey(const Message& message) = 0;
   // Every other message, handled or given default processing.
-  virtual LRESULT OnMessage(const MSG& message) = 0;
+  virtual LRESULT OnMessage(const Message& message) = 0;
 };
 
 // One real dialog window built from a template, its controls addressed by ID.
-// A toolkit backend implements it.
+// The backend makes it.
 class DialogHost {
  public:
   virtual ~DialogHost() = default;
@@ -35,7 +35,8 @@ class DialogHost {
   virtual void EndModal(int result) = 0;
 
   virtual void SetOuterSize(int width, int height) = 0;
-  virtual void SetIcon(int icon_resource) = 0;
+  // The caption's and the task bar's icon.
+  virtual void SetIcon(const Icon& icon) = 0;
   virtual CPoint CursorPosInClient() const = 0;
 
   virtual std::string GetText(int id) const = 0;
@@ -55,12 +56,9 @@ class DialogHost {
   virtual void SetFocus(int id) = 0;
   virtual void SelectAllText(int id) = 0;
   virtual void Invalidate(int id) = 0;
-  // The pointer's shape over the window: a cursor resource, or 0 for the arrow.
-  virtual void SetCursor(int cursor_resource) = 0;
+  // The pointer's shape over the window: the cursor picture, or the arrow for
+  // none.
+  virtual void SetCursor(const Picture* cursor) = 0;
 };
-
-// Provided by the toolkit backend.
-std::unique_ptr<DialogHost> CreateDialogHost(const DialogTemplate& dialog_template,
-                                             DialogEvents& events);
 
 }  // namespace platform

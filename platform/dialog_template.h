@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
+
+#include "platform/picture.h"
 
 namespace platform {
 
@@ -53,7 +56,7 @@ struct ControlTemplate {
   std::string_view text;  // UTF-8 source text
   std::uint32_t styles = 0;
   DialogUnitRect rect;
-  int image_resource = 0;  // icon controls: the icon's resource number
+  const Icon* icon = nullptr;  // icon controls: the icon shown
 };
 
 // Window styles of the dialog itself.
@@ -74,6 +77,9 @@ struct DialogTemplate {
   std::uint32_t styles = 0;
   DialogUnitRect rect;
   std::span<const ControlTemplate> controls;
+  // What a screen reader says for a control; empty, or no function: what the
+  // control shows.
+  std::string (*accessible_name)(const ControlTemplate& control) = nullptr;
 };
 
 }  // namespace platform

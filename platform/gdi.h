@@ -6,8 +6,11 @@
 #include "platform/color.h"
 #include "platform/window_types.h"
 
-// A font description, as the program asks for one.
-struct LOGFONT {
+namespace platform {
+
+// A font description, as the program asks for one: the fields of the system's
+// LOGFONT, with a face name of any length. Dialogs know it as LOGFONT.
+struct FontDescription {
   int lfHeight = 0;
   int lfWidth = 0;
   int lfEscapement = 0;
@@ -24,24 +27,22 @@ struct LOGFONT {
   std::string lfFaceName;
 };
 
-inline constexpr int FW_BOLD = 700;
-inline constexpr int SHIFTJIS_CHARSET = 128;
-inline constexpr int FF_MODERN = 0x30;
+}  // namespace platform
 
 // A font object: empty until created. The toolkit realises the description
 // when the font is drawn with, substituting a face that is missing.
 class CFont {
  public:
-  bool CreateFontIndirect(const LOGFONT& description) {
+  bool CreateFontIndirect(const platform::FontDescription& description) {
     description_ = description;
     created_ = true;
     return true;
   }
   bool IsCreated() const { return created_; }
-  const LOGFONT& Description() const { return description_; }
+  const platform::FontDescription& Description() const { return description_; }
 
  private:
-  LOGFONT description_;
+  platform::FontDescription description_;
   bool created_ = false;
 };
 
@@ -64,9 +65,15 @@ class CDC {
   virtual void TextOut(int x, int y, std::string_view text) = 0;
 };
 
-// What a WM_DRAWITEM carries for an owner-drawn control.
-struct DRAWITEMSTRUCT {
+namespace platform {
+
+// What a WM_DRAWITEM carries for an owner-drawn control: the fields of the
+// system's DRAWITEMSTRUCT the program draws with, the device context as ours.
+// Dialogs know it as DRAWITEMSTRUCT.
+struct DrawItem {
   int CtlID = 0;
   CRect rcItem;  // the control's own coordinates
   CDC* pDC = nullptr;
 };
+
+}  // namespace platform

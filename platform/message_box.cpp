@@ -2,14 +2,13 @@
 
 #include <string>
 
-#include "platform/ui_services.h"
+#include "platform/backend.h"
 #include "platform/win_app.h"
 
 int AfxMessageBox(std::string_view text, UINT flags) {
   if ((flags & MB_ICONMASK) == 0) flags |= MB_ICONEXCLAMATION;
-  const CWinApp* app = AfxGetApp();
-  const std::string caption = app != nullptr ? app->m_pszAppName : std::string();
-  return platform::Ui().MessageBox(platform::ModalOwner(), text, caption, flags);
+  const CWinApp& app = *AfxGetApp();
+  return app.GetBackend().MessageBox(app.ModalOwner(), text, app.m_pszAppName, flags);
 }
 
 void ReportFileException(const CFileException& error) {

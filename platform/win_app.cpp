@@ -1,10 +1,13 @@
 #include "platform/win_app.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
-#include "app/startup_paths.h"
+#include "platform/backend.h"
+#include "platform/dialog.h"
+#include "platform/display_name.h"
 #include "platform/os/multibyte.h"
-#include "platform/ui_services.h"
 
 namespace {
 CWinApp* the_app = nullptr;
@@ -21,7 +24,7 @@ CWinApp* AfxGetApp() { return the_app; }
 bool CWinApp::InitInstance() { return false; }
 
 void CWinApp::StartUp(std::string_view executable_path) {
-  m_pszAppName = orlenta::DisplayNameFromExecutable(executable_path, platform::AnsiCodePage());
+  m_pszAppName = platform::DisplayNameFromExecutable(executable_path, platform::AnsiCodePage());
   // The help file is named like the executable; on Linux it is an HTML page,
   // beside the executable in a build and under share/ once installed.
   const std::filesystem::path folder = std::filesystem::path(executable_path).parent_path();
@@ -53,4 +56,17 @@ bool CWinApp::WriteProfileInt(std::string_view section, std::string_view key, in
   return !Profile().WriteProfileInt(section, key, value);
 }
 
-void CWinApp::OnHelp() { platform::Ui().OpenHelp(m_pszHelpFilePath); }
+void CWinApp::OnHelp() { GetBackend().OpenHelp(m_pszHelpFilePath); }
+
+platform::Backend& CWinApp::GetBackend() const {
+  if (backend_ == nullptr) {
+    std::fputs("orlenta: no window system was given to the application\n", stderr);
+    std::abort();
+  }
+  return *backend_;
+}
+
+platform::DialogHost* CWinApp::ModalOwner() const {
+  if (m_pMainWnd == nullptr || !m_pMainWnd->IsRunning()) return nullptr;
+  return &m_pMainWnd->Host();
+}

@@ -7,6 +7,11 @@
 
 class CDialog;
 
+namespace platform {
+class Backend;
+class DialogHost;
+}  // namespace platform
+
 // The application base: the one application object, its settings file, its
 // display name and its help file.
 class CWinApp {
@@ -33,10 +38,22 @@ class CWinApp {
   // The help command: opens the help file.
   virtual void OnHelp();
 
+  // The window system the program runs on, given by the executable before
+  // InitInstance; it outlives the run.
+  void SetBackend(platform::Backend& backend) { backend_ = &backend; }
+  platform::Backend& GetBackend() const;
+  // The owner of every box and picker: the main window while it runs, none
+  // before or after. The toolkit's active window will not do: it is empty
+  // between one box closing and the next opening.
+  platform::DialogHost* ModalOwner() const;
+
   std::string m_pszProfileName;
   std::string m_pszAppName;
   std::string m_pszHelpFilePath;
   CDialog* m_pMainWnd = nullptr;
+
+ private:
+  platform::Backend* backend_ = nullptr;
 };
 
 // The one application object.

@@ -46,7 +46,7 @@ std::string_view TemplateText(int id) {
 
 std::string AccessibleName(const platform::ControlTemplate& control) {
   const int id = control.id;
-  for (int slot = 1; slot <= kLinkSlotCount; ++slot) {
+  for (int slot = 1; slot <= kLinkRowCount; ++slot) {
     if (id == UrlEditId(slot)) return "URL " + std::to_string(slot);
     if (id == NameEditId(slot)) return "表示名 " + std::to_string(slot);
   }

@@ -3,6 +3,9 @@
 namespace orlenta::res {
 namespace {
 
+using platform::kTransparent;
+using platform::PaletteEntry;
+
 constexpr PaletteEntry kPalette[] = {
     {'.', kTransparent},
     {'K', 0xFF000000},  // outline
@@ -30,11 +33,9 @@ constexpr std::string_view kRows[] = {
     "................................", "................................",
 };
 
-constexpr Picture kCursor{
-    .width = 32, .height = 32, .hotspot_x = 12, .hotspot_y = 4, .rows = kRows, .palette = kPalette};
-
 }  // namespace
 
-const Picture& Cursor138() { return kCursor; }
+constexpr platform::Picture kCursor138{
+    .width = 32, .height = 32, .hotspot_x = 12, .hotspot_y = 4, .rows = kRows, .palette = kPalette};
 
 }  // namespace orlenta::res

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "res/accessible_names.h"
+#include "res/pictures.h"
 #include "res/resource_ids.h"
 
 namespace orlenta::res {
@@ -158,7 +160,7 @@ constexpr ControlTemplate kDetailPage[] = {
      .kind = ControlKind::kIcon,
      .text = "",
      .rect = {21, 174, 21, 20},
-     .image_resource = IDI_ORLENTA},
+     .icon = &kIcon128},
     {.id = IDC_VERSION_LINE,
      .kind = ControlKind::kLabel,
      .text = "Orlenta Version 1.00",
@@ -191,10 +193,10 @@ constexpr ControlTemplate kDetailPage[] = {
 
 constexpr auto kControls = [] {
   std::array<ControlTemplate,
-             std::size(kFramesAndHeadings) + 2 * kLinkSlotCount + std::size(kDetailPage)>
+             std::size(kFramesAndHeadings) + 2 * kLinkRowCount + std::size(kDetailPage)>
       all{};
   auto next = std::ranges::copy(kFramesAndHeadings, all.begin()).out;
-  for (int slot = 1; slot <= kLinkSlotCount; ++slot) {
+  for (int slot = 1; slot <= kLinkRowCount; ++slot) {
     *next++ = UrlEdit(slot);
     *next++ = NameEdit(slot);
   }
@@ -210,6 +212,7 @@ constexpr platform::DialogTemplate kDialog102{
     .styles = platform::kMinimizeBox | platform::kAppWindow,
     .rect = {0, 0, 339, 249},
     .controls = kControls,
+    .accessible_name = AccessibleName,
 };
 
 }  // namespace

@@ -3,6 +3,10 @@
 namespace orlenta::res {
 namespace {
 
+using platform::kTransparent;
+using platform::PaletteEntry;
+using platform::Picture;
+
 // A browser window: title bar, address bar and a page of links in the
 // colours a page gives them.
 constexpr PaletteEntry kPalette[] = {
@@ -58,9 +62,11 @@ constexpr Picture kSmall{.width = 16,
                          .rows = kSmallRows,
                          .palette = kPalette};
 
+// For the window and for the installed icon theme.
+constexpr int kSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
 }  // namespace
 
-const Picture& Icon128Large() { return kLarge; }
-const Picture& Icon128Small() { return kSmall; }
+constexpr platform::Icon kIcon128{kLarge, kSmall, kSizes};
 
 }  // namespace orlenta::res

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "settings/settings_record.h"
-
 namespace orlenta::res {
 
 // Resource numbers.
 inline constexpr int IDD_PAGEBUILDER_DIALOG = 102;
-inline constexpr int IDI_ORLENTA = 128;
-inline constexpr int IDCUR_LINK_HAND = 138;
 
 // Controls of the main dialog.
 inline constexpr int IDC_TAB = 1000;
@@ -43,7 +39,10 @@ inline constexpr int IDC_MAIL_LABEL = 1067;
 inline constexpr int IDC_FONT_BUTTON = 1068;
 inline constexpr int IDC_PAGE_GROUP = 1069;
 
-// The edits of link slot n (1 to kLinkSlotCount): 1003, 1005, ... for the URL and
+// The rows of link edits, one per link slot.
+inline constexpr int kLinkRowCount = 13;
+
+// The edits of link slot n (1 to kLinkRowCount): 1003, 1005, ... for the URL and
 // 1004, 1006, ... for the display name.
 constexpr int UrlEditId(int slot) { return 1001 + 2 * slot; }
 constexpr int NameEditId(int slot) { return 1002 + 2 * slot; }

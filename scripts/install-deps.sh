@@ -27,7 +27,8 @@ test_packages=(
   weston
   # the package and its desktop files
   dpkg-dev file lintian desktop-file-utils appstream
-  # the Windows build and its unit tests under Wine (scripts/test-windows.sh)
+  # the Windows build and its unit tests under Wine (scripts/test-windows.sh),
+  # and the check that the Windows headers and ours compile together
   g++-mingw-w64-x86-64 googletest wine64 locales
 )
 

@@ -7,19 +7,18 @@
 
 #include "platform/qt/pictures_qt.h"
 #include "res/pictures.h"
-#include "res/resource_ids.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::fputs("usage: export_icons <theme folder> <icon name>\n", stderr);
     return 2;
   }
-  for (const int size : orlenta::res::kIconSizes) {
+  for (const int size : orlenta::res::kIcon128.sizes) {
     const QString folder =
         QStringLiteral("%1/%2x%2/apps").arg(QString::fromLocal8Bit(argv[1])).arg(size);
     const QString file = folder + '/' + QString::fromLocal8Bit(argv[2]) + ".png";
     if (!QDir().mkpath(folder) ||
-        !platform::qt::IconImage(orlenta::res::IDI_ORLENTA, size).save(file, "PNG")) {
+        !platform::qt::IconImage(orlenta::res::kIcon128, size).save(file, "PNG")) {
       std::fprintf(stderr, "export_icons: cannot write %s\n", qPrintable(file));
       return 1;
     }

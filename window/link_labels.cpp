@@ -2,6 +2,7 @@
 
 #include "build_config.h"
 #include "platform/common_dialogs.h"
+#include "res/pictures.h"
 #include "res/resource_ids.h"
 #include "window/page_builder_dlg.h"
 
@@ -71,7 +72,7 @@ void CPageBuilderDlg::OnDrawItem(int id, DRAWITEMSTRUCT* item) {
   const int top = label->label.top;
   label->hot = CRect{left + x, top + y, left + x + size.cx, top + y + size.cy};
 
-  const bool hover = label->hot.PtInRect(Host().CursorPosInClient());
+  const bool hover = label->hot.PtInRect(CursorPosInClient());
   const CFont& font = hover ? m_hoverFont : m_normalFont;
   if (font.IsCreated()) dc.SelectObject(font);
   // The hover look moves one pixel up and left; the hot rectangle stays.
@@ -97,7 +98,7 @@ void CPageBuilderDlg::OnMouseMove(UINT /*flags*/, CPoint point) {
 }
 
 void CPageBuilderDlg::OnLButtonDown(UINT /*flags*/, CPoint /*point*/) {
-  const CPoint pointer = Host().CursorPosInClient();
+  const CPoint pointer = CursorPosInClient();
   if (m_homePageLabel.hot.PtInRect(pointer)) {
     ShellOpen(LinkLabelTarget(ids::IDC_HOME_PAGE_LABEL));
   } else if (m_mailLabel.hot.PtInRect(pointer)) {
@@ -108,11 +109,11 @@ void CPageBuilderDlg::OnLButtonDown(UINT /*flags*/, CPoint /*point*/) {
 }
 
 bool CPageBuilderDlg::OnSetCursor(CWnd* /*window*/, UINT /*hit_test*/, UINT /*message*/) {
-  const int page = CTabCtrl(Host(), ids::IDC_TAB).GetCurSel();
-  const CPoint pointer = Host().CursorPosInClient();
+  const int page = CTabCtrl(GetDlgItem(ids::IDC_TAB)).GetCurSel();
+  const CPoint pointer = CursorPosInClient();
   if (page == kDetailPage &&
       (m_homePageLabel.hot.PtInRect(pointer) || m_mailLabel.hot.PtInRect(pointer))) {
-    Host().SetCursor(ids::IDCUR_LINK_HAND);
+    SetCursor(&orlenta::res::kCursor138);
     return true;
   }
   return Default() != 0;

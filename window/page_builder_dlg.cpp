@@ -1,9 +1,11 @@
 #include "window/page_builder_dlg.h"
 
-#include "app/default_output_folder.h"
+#include <utility>
+
 #include "platform/message_box.h"
 #include "platform/win_app.h"
 #include "res/dialog_102.h"
+#include "res/pictures.h"
 #include "res/resource_ids.h"
 #include "settings/settings_store.h"
 #include "window/page_layout.h"
@@ -22,20 +24,13 @@ constexpr int kWindowHeight = 400;
 constexpr int kSizeMin = 1;
 constexpr int kSizeMax = 7;
 
-LOGFONT LinkLabelFont(bool underline) {
-  LOGFONT font;
-  font.lfHeight = 14;
-  font.lfWeight = FW_BOLD;
-  font.lfUnderline = underline;
-  font.lfCharSet = SHIFTJIS_CHARSET;
-  font.lfPitchAndFamily = FF_MODERN;
-  font.lfFaceName = "Impact";
-  return font;
-}
+static_assert(ids::kLinkRowCount == orlenta::kLinkSlotCount, "one row of edits per link slot");
 
 }  // namespace
 
-CPageBuilderDlg::CPageBuilderDlg(CDialog* parent) : CDialog(orlenta::res::Dialog102(), parent) {}
+CPageBuilderDlg::CPageBuilderDlg(std::string default_output_folder, CDialog* parent)
+    : CDialog(orlenta::res::Dialog102(), parent),
+      m_defaultOutputFolder(std::move(default_output_folder)) {}
 
 CPageBuilderDlg::~CPageBuilderDlg() = default;
 
@@ -90,22 +85,34 @@ int CPageBuilderDlg::OnCreate(LPCREATESTRUCT /*create*/) {
 
 bool CPageBuilderDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  Host().SetIcon(ids::IDI_ORLENTA);
-  Host().SetOuterSize(kWindowWidth, kWindowHeight);
+  SetIcon(orlenta::res::kIcon128);
+  SetOuterSize(kWindowWidth, kWindowHeight);
 
-  CTabCtrl tab(Host(), ids::IDC_TAB);
+  CTabCtrl tab(GetDlgItem(ids::IDC_TAB));
   tab.InsertItem(0, kLinkTabText);
   tab.InsertItem(1, kDetailTabText);
 
-  m_hoverFont.CreateFontIndirect(LinkLabelFont(true));
-  m_normalFont.CreateFontIndirect(LinkLabelFont(false));
+  CreateLinkLabelFonts();
 
   LayOutControls();
   if (orlenta::ReadStyleSheetFlag(Profile())) {
-    CButton(Host(), ids::IDC_STYLE_CHECK).SetCheck(BST_CHECKED);
+    CButton(GetDlgItem(ids::IDC_STYLE_CHECK)).SetCheck(BST_CHECKED);
   }
   UpdateData(false);
   return true;
+}
+
+// The hover look underlines the normal one.
+void CPageBuilderDlg::CreateLinkLabelFonts() {
+  LOGFONT font;
+  font.lfHeight = 14;
+  font.lfWeight = FW_BOLD;
+  font.lfCharSet = SHIFTJIS_CHARSET;
+  font.lfPitchAndFamily = FF_MODERN;
+  font.lfFaceName = "Impact";
+  m_normalFont.CreateFontIndirect(font);
+  font.lfUnderline = true;
+  m_hoverFont.CreateFontIndirect(font);
 }
 
 void CPageBuilderDlg::LayOutControls() {
@@ -120,7 +127,7 @@ void CPageBuilderDlg::ShowControls(std::span<const int> controls, int show_comma
 }
 
 void CPageBuilderDlg::OnPaint() {
-  CSpinButtonCtrl spin(Host(), ids::IDC_SIZE_SPIN);
+  CSpinButtonCtrl spin(GetDlgItem(ids::IDC_SIZE_SPIN));
   // The up-down control takes a 16-bit position.
   spin.SetPos(static_cast<std::int16_t>(m_record.font_size & 0xFFFF));
   spin.SetRange(kSizeMin, kSizeMax);
@@ -167,11 +174,11 @@ std::error_code CPageBuilderDlg::SaveSettings() {
 }
 
 bool CPageBuilderDlg::IsStyleSheetChecked() {
-  return CButton(Host(), ids::IDC_STYLE_CHECK).GetCheck() != BST_UNCHECKED;
+  return CButton(GetDlgItem(ids::IDC_STYLE_CHECK)).GetCheck() != BST_UNCHECKED;
 }
 
 void CPageBuilderDlg::OnSelchangeTab(NMHDR* /*header*/, LRESULT* result) {
-  if (CTabCtrl(Host(), ids::IDC_TAB).GetCurSel() == 0) {
+  if (CTabCtrl(GetDlgItem(ids::IDC_TAB)).GetCurSel() == 0) {
     SaveStyleGroup();
     ShowControls(orlenta::kDetailPage, SW_HIDE);
     ShowControls(orlenta::kLinkPage, SW_SHOW);
@@ -185,7 +192,7 @@ void CPageBuilderDlg::OnSelchangeTab(NMHDR* /*header*/, LRESULT* result) {
 }
 
 void CPageBuilderDlg::LoadSettings() {
-  orlenta::LoadSettings(Profile(), orlenta::DefaultOutputFolder(), m_record);
+  orlenta::LoadSettings(Profile(), m_defaultOutputFolder, m_record);
 }
 
 std::error_code CPageBuilderDlg::SaveLinkGroup() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <system_error>
 
 #include "platform/dialog.h"
@@ -13,7 +14,9 @@
 // holding the settings record from creation to destruction.
 class CPageBuilderDlg : public CDialog {
  public:
-  explicit CPageBuilderDlg(CDialog* parent = nullptr);
+  // The output folder until the user chooses one comes from the application,
+  // which knows the platform's rule.
+  explicit CPageBuilderDlg(std::string default_output_folder, CDialog* parent = nullptr);
   ~CPageBuilderDlg() override;
 
  protected:
@@ -57,11 +60,13 @@ class CPageBuilderDlg : public CDialog {
   std::error_code SaveStyleGroup();
   // Both groups, then the style-sheet flag; the last failure, if any.
   std::error_code SaveSettings();
+  void CreateLinkLabelFonts();
   void LayOutControls();
   void ShowControls(std::span<const int> controls, int show_command);
   bool IsStyleSheetChecked();
   platform::ProfileFile Profile() const;
 
+  const std::string m_defaultOutputFolder;
   orlenta::SettingsRecord m_record;
   CFont m_hoverFont;
   CFont m_normalFont;

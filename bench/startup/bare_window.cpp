@@ -30,7 +30,7 @@ QString Utf8(std::string_view text) {
 }
 
 QPixmap IconPixmap() {
-  const orlenta::res::Picture& picture = orlenta::res::Icon128Large();
+  const platform::Picture& picture = orlenta::res::kIcon128.size32;
   QImage image(picture.width, picture.height, QImage::Format_ARGB32);
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) image.setPixel(x, y, picture.PixelAt(x, y));

@@ -15,7 +15,6 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/tab_control.h"
 #include "platform/qt/up_down_control.h"
-#include "res/accessible_names.h"
 
 namespace platform::qt {
 namespace {
@@ -27,7 +26,7 @@ bool Has(const ControlTemplate& control, ControlStyle style) {
 void PostClicks(QAbstractButton* button, const ControlTemplate& control, DialogWindow& window) {
   const int id = control.id;
   QObject::connect(button, &QAbstractButton::clicked, &window, [&window, id] {
-    window.post(MSG{.message = WM_COMMAND, .control_id = id, .code = BN_CLICKED});
+    window.post(Message{.message = WM_COMMAND, .control_id = id, .code = BN_CLICKED});
   });
 }
 
@@ -54,7 +53,7 @@ QWidget* CreateWidget(const ControlTemplate& control, DialogWindow& window, QWid
       auto* tab = new TabControl(&window);
       const int id = control.id;
       QObject::connect(tab->tabBar(), &QTabBar::currentChanged, &window, [&window, id] {
-        window.post(MSG{.message = WM_NOTIFY, .control_id = id, .code = TCN_SELCHANGE});
+        window.post(Message{.message = WM_NOTIFY, .control_id = id, .code = TCN_SELCHANGE});
       });
       return tab;
     }
@@ -66,7 +65,7 @@ QWidget* CreateWidget(const ControlTemplate& control, DialogWindow& window, QWid
       return new QLabel(ToQString(control.text), &window);
     case ControlKind::kIcon: {
       auto* label = new QLabel(&window);
-      label->setPixmap(IconPixmap(control.image_resource, 32));
+      if (control.icon != nullptr) label->setPixmap(PixmapOf(control.icon->size32));
       return label;
     }
     case ControlKind::kUpDown: {
@@ -75,8 +74,8 @@ QWidget* CreateWidget(const ControlTemplate& control, DialogWindow& window, QWid
                                         Has(control, kUpDownAlignRight), &window);
       const int id = control.id;
       QObject::connect(up_down, &UpDownControl::positionStepped, &window, [&window, id](int at) {
-        window.post(
-            MSG{.message = WM_VSCROLL, .control_id = id, .code = SB_THUMBPOSITION, .position = at});
+        window.post(Message{
+            .message = WM_VSCROLL, .control_id = id, .code = SB_THUMBPOSITION, .position = at});
       });
       return up_down;
     }
@@ -141,14 +140,14 @@ DialogBaseUnits BaseUnitsOf(const QFont& font) {
   return DialogBaseUnits{(alphabet / 26 + 1) / 2, QFontInfo(font).pixelSize()};
 }
 
-QWidget* CreateControl(const ControlTemplate& control, DialogWindow& window, QWidget* previous) {
+QWidget* CreateControl(const ControlTemplate& control, std::string_view accessible_name,
+                       DialogWindow& window, QWidget* previous) {
   QWidget* widget = CreateWidget(control, window, previous);
   widget->setObjectName(QString::number(control.id));
   widget->setEnabled(!Has(control, kDisabled));
   widget->setFocusPolicy(FocusPolicyOf(control));
   if (const std::optional<Qt::CursorShape> cursor = OwnCursorOf(control))
     widget->setCursor(*cursor);
-  const std::string accessible_name = orlenta::res::AccessibleName(control);
   if (!accessible_name.empty()) widget->setAccessibleName(ToQString(accessible_name));
   return widget;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <string_view>
 
 #include "platform/dialog_template.h"
 
@@ -17,8 +18,10 @@ struct DialogBaseUnits {
 
 DialogBaseUnits BaseUnitsOf(const QFont& font);
 
-// Makes the widget for one template control, wired to post its notifications.
-// `previous` is the widget of the control before it in template order.
-QWidget* CreateControl(const ControlTemplate& control, DialogWindow& window, QWidget* previous);
+// Makes the widget for one template control, wired to post its notifications
+// and named for screen readers (empty: by what it shows). `previous` is the
+// widget of the control before it in template order.
+QWidget* CreateControl(const ControlTemplate& control, std::string_view accessible_name,
+                       DialogWindow& window, QWidget* previous);
 
 }  // namespace platform::qt

@@ -64,11 +64,11 @@ DialogWindow::~DialogWindow() { qApp->removeEventFilter(this); }
 void DialogWindow::closeEvent(QCloseEvent* event) {
   // Only the dialog ends its modal run, after its close handler has saved.
   event->ignore();
-  post(MSG{.message = WM_CLOSE});
+  post(Message{.message = WM_CLOSE});
 }
 
 void DialogWindow::paintEvent(QPaintEvent* event) {
-  post(MSG{.message = WM_PAINT});
+  post(Message{.message = WM_PAINT});
   QDialog::paintEvent(event);
 }
 
@@ -82,10 +82,10 @@ void DialogWindow::postPointer(QMouseEvent* event, QWidget* receiver) {
   const QPoint at = receiver->mapTo(this, event->position().toPoint());
   if (event->type() == QEvent::MouseMove) {
     // The cursor is asked for first, as the window system does.
-    post(MSG{.message = WM_SETCURSOR});
-    post(MSG{.message = WM_MOUSEMOVE, .point = CPoint{at.x(), at.y()}});
+    post(Message{.message = WM_SETCURSOR});
+    post(Message{.message = WM_MOUSEMOVE, .point = CPoint{at.x(), at.y()}});
   } else if (event->button() == Qt::LeftButton) {
-    post(MSG{.message = WM_LBUTTONDOWN, .point = CPoint{at.x(), at.y()}});
+    post(Message{.message = WM_LBUTTONDOWN, .point = CPoint{at.x(), at.y()}});
   }
 }
 
@@ -102,9 +102,9 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() != QEvent::KeyPress) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
-  return events_.OnKey(MSG{.message = WM_KEYDOWN,
-                           .key = VirtualKey(key->key()),
-                           .modifiers = Modifiers(key->modifiers())});
+  return events_.OnKey(Message{.message = WM_KEYDOWN,
+                               .key = VirtualKey(key->key()),
+                               .modifiers = Modifiers(key->modifiers())});
 }
 
 }  // namespace platform::qt

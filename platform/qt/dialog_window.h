@@ -15,7 +15,7 @@ class DialogWindow : public QDialog {
   explicit DialogWindow(DialogEvents& events);
   ~DialogWindow() override;
 
-  void post(const MSG& message) { events_.OnMessage(message); }
+  void post(const Message& message) { events_.OnMessage(message); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;

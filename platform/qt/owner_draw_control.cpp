@@ -16,8 +16,8 @@ OwnerDrawControl::OwnerDrawControl(int id, DialogWindow& window)
 void OwnerDrawControl::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   QtDC dc(painter);
-  DRAWITEMSTRUCT item{id_, CRect{0, 0, width(), height()}, &dc};
-  window_.post(MSG{.message = WM_DRAWITEM, .control_id = id_, .draw_item = &item});
+  DrawItem item{id_, CRect{0, 0, width(), height()}, &dc};
+  window_.post(Message{.message = WM_DRAWITEM, .control_id = id_, .draw_item = &item});
 }
 
 }  // namespace platform::qt

@@ -1,8 +1,5 @@
 #include "platform/qt/pictures_qt.h"
 
-#include "res/pictures.h"
-#include "res/resource_ids.h"
-
 namespace platform::qt {
 namespace {
 
@@ -18,31 +15,25 @@ QImage ImageOf(int width, int height, const Drawing& drawing) {
 
 }  // namespace
 
-QImage IconImage(int icon_resource, int size) {
-  if (icon_resource != orlenta::res::IDI_ORLENTA) return {};
-  return ImageOf(size, size, orlenta::res::Icon128At(size));
+QPixmap PixmapOf(const Picture& picture) {
+  return QPixmap::fromImage(ImageOf(picture.width, picture.height, picture));
 }
 
-QPixmap IconPixmap(int icon_resource, int size) {
-  return QPixmap::fromImage(IconImage(icon_resource, size));
-}
+QImage IconImage(const Icon& icon, int size) { return ImageOf(size, size, IconAt(icon, size)); }
 
-QCursor CursorOf(int cursor_resource) {
-  if (cursor_resource != orlenta::res::IDCUR_LINK_HAND) return QCursor();
-  const orlenta::res::Picture& hand = orlenta::res::Cursor138();
-  return QCursor(QPixmap::fromImage(ImageOf(hand.width, hand.height, hand)), hand.hotspot_x,
-                 hand.hotspot_y);
-}
-
-QIcon WindowIcon(int icon_resource) {
+QIcon IconOf(const Icon& icon) {
   // Caption, task bar and switchers take at most this size; a launcher draws
   // the larger ones from the installed theme. Each costs start-up time.
   constexpr int kLargestWindowIcon = 64;
-  QIcon icon;
-  for (const int size : orlenta::res::kIconSizes) {
-    if (size <= kLargestWindowIcon) icon.addPixmap(IconPixmap(icon_resource, size));
+  QIcon both;
+  for (const int size : icon.sizes) {
+    if (size <= kLargestWindowIcon) both.addPixmap(QPixmap::fromImage(IconImage(icon, size)));
   }
-  return icon;
+  return both;
+}
+
+QCursor CursorOf(const Picture& cursor) {
+  return QCursor(PixmapOf(cursor), cursor.hotspot_x, cursor.hotspot_y);
 }
 
 }  // namespace platform::qt

@@ -5,16 +5,18 @@
 #include <QImage>
 #include <QPixmap>
 
+#include "platform/picture.h"
+
 namespace platform::qt {
 
-// The program's icon resource on a square of `size` pixels, as the window and
-// the installed icon theme both show it.
-QImage IconImage(int icon_resource, int size);
-QPixmap IconPixmap(int icon_resource, int size);
+QPixmap PixmapOf(const Picture& picture);
+// The icon on a square of `size` pixels, as the window and an installed icon
+// theme both show it.
+QImage IconImage(const Icon& icon, int size);
 // The sizes the icon is made in, up to those of the caption, the task bar and
 // switchers.
-QIcon WindowIcon(int icon_resource);
-// A cursor resource with its hot spot.
-QCursor CursorOf(int cursor_resource);
+QIcon IconOf(const Icon& icon);
+// The cursor with its hot spot.
+QCursor CursorOf(const Picture& cursor);
 
 }  // namespace platform::qt

@@ -11,7 +11,7 @@ QColor QColorOf(COLORREF color) {
   return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
 }
 
-QFont QFontOf(const LOGFONT& description) {
+QFont QFontOf(const FontDescription& description) {
   QFont font(InstalledFamilyFor(ToQString(description.lfFaceName)));
   // A positive height is the character cell; negative, the character itself.
   if (description.lfHeight != 0) font.setPixelSize(std::abs(description.lfHeight));

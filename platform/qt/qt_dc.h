@@ -25,7 +25,7 @@ class QtDC : public CDC {
 
 // The toolkit's font for a description; a missing face falls back through the
 // substitutes.
-QFont QFontOf(const LOGFONT& description);
+QFont QFontOf(const FontDescription& description);
 
 QColor QColorOf(COLORREF color);
 

@@ -11,6 +11,7 @@
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/font_substitutes.h"
 #include "platform/qt/pictures_qt.h"
+#include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/tab_control.h"
 #include "platform/qt/up_down_control.h"
@@ -60,7 +61,9 @@ void QtDialogHost::CreateControls() {
   QWidget* previous = nullptr;
   QWidget* previous_tab_stop = nullptr;
   for (const ControlTemplate& control : template_.controls) {
-    QWidget* widget = CreateControl(control, *window_, previous);
+    const std::string accessible_name =
+        template_.accessible_name != nullptr ? template_.accessible_name(control) : std::string();
+    QWidget* widget = CreateControl(control, accessible_name, *window_, previous);
     widget->setGeometry(units.ToPixels(control.rect));
     controls_.insert(control.id, widget);
     if (control.styles & kTabStop) {
@@ -92,7 +95,7 @@ void QtDialogHost::SetOuterSize(int width, int height) {
   window_->setFixedSize(width - 2 * kFrameWidth, height - kCaptionHeight - 2 * kFrameWidth);
 }
 
-void QtDialogHost::SetIcon(int icon_resource) { window_->setWindowIcon(WindowIcon(icon_resource)); }
+void QtDialogHost::SetIcon(const Icon& icon) { window_->setWindowIcon(IconOf(icon)); }
 
 CPoint QtDialogHost::CursorPosInClient() const {
   const QPoint point = window_->mapFromGlobal(QCursor::pos());
@@ -184,19 +187,17 @@ void QtDialogHost::Invalidate(int id) {
   if (QWidget* widget = control(id)) widget->update();
 }
 
-void QtDialogHost::SetCursor(int cursor_resource) {
-  if (cursor_resource == 0) {
+void QtDialogHost::SetCursor(const Picture* cursor) {
+  if (cursor == nullptr) {
     window_->unsetCursor();
   } else {
-    window_->setCursor(CursorOf(cursor_resource));
+    window_->setCursor(CursorOf(*cursor));
   }
 }
 
-}  // namespace platform::qt
-
-namespace platform {
-std::unique_ptr<DialogHost> CreateDialogHost(const DialogTemplate& dialog_template,
-                                             DialogEvents& events) {
-  return std::make_unique<qt::QtDialogHost>(dialog_template, events);
+std::unique_ptr<DialogHost> QtBackend::CreateDialogHost(const DialogTemplate& dialog_template,
+                                                        DialogEvents& events) {
+  return std::make_unique<QtDialogHost>(dialog_template, events);
 }
-}  // namespace platform
+
+}  // namespace platform::qt

@@ -23,7 +23,7 @@ class QtDialogHost : public DialogHost {
   void EndModal(int result) override;
 
   void SetOuterSize(int width, int height) override;
-  void SetIcon(int icon_resource) override;
+  void SetIcon(const Icon& icon) override;
   CPoint CursorPosInClient() const override;
 
   std::string GetText(int id) const override;
@@ -41,7 +41,7 @@ class QtDialogHost : public DialogHost {
   void SetFocus(int id) override;
   void SelectAllText(int id) override;
   void Invalidate(int id) override;
-  void SetCursor(int cursor_resource) override;
+  void SetCursor(const Picture* cursor) override;
 
   QDialog* window() const;
   QWidget* control(int id) const;

@@ -13,7 +13,7 @@
 #include "platform/dialog.h"
 #include "platform/os/executable_path.h"
 #include "platform/qt/font_substitutes.h"
-#include "platform/qt/qt_ui_services.h"
+#include "platform/qt/qt_backend.h"
 #include "platform/qt/termination_watcher.h"
 #include "platform/win_app.h"
 
@@ -81,18 +81,16 @@ int main(int argc, char** argv) {
   platform::qt::InstallFontSubstitutes();
   KeepToolkitSettingsAway();
 
-  platform::qt::QtUiServices services;
-  platform::InstallUiServices(&services);
-
+  platform::qt::QtBackend backend;
   CWinApp* app = AfxGetApp();
+  app->SetBackend(backend);
   app->StartUp(platform::ExecutablePath());
   platform::qt::TerminationWatcher watcher([app] {
     // Saves as a close request does, without asking anything.
     if (app->m_pMainWnd != nullptr && app->m_pMainWnd->IsRunning()) {
-      app->m_pMainWnd->SendMessage(MSG{.message = WM_ENDSESSION});
+      app->m_pMainWnd->SendMessage(platform::Message{.message = WM_ENDSESSION});
     }
   });
   app->InitInstance();
-  platform::InstallUiServices(nullptr);
   return 0;
 }

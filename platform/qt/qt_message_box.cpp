@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/qt_ui_services.h"
 
 namespace platform::qt {
 namespace {
@@ -60,8 +60,8 @@ int AnswerOf(int button) {
 
 }  // namespace
 
-int QtUiServices::MessageBox(DialogHost* owner, std::string_view text, std::string_view caption,
-                             UINT flags) {
+int QtBackend::MessageBox(DialogHost* owner, std::string_view text, std::string_view caption,
+                          UINT flags) {
   QMessageBox box(IconOf(flags), ToQString(caption), ToQString(text), QMessageBox::NoButton,
                   WindowOf(owner));
   // File names may hold "<"; they are never markup.
@@ -82,7 +82,7 @@ int QtUiServices::MessageBox(DialogHost* owner, std::string_view text, std::stri
   return AnswerOf(box.exec());
 }
 
-void QtUiServices::OpenHelp(const std::string& help_file) {
+void QtBackend::OpenHelp(const std::string& help_file) {
   QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(help_file)));
 }
 

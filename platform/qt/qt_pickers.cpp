@@ -2,16 +2,16 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QUrl>
 
+#include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_dc.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/qt_ui_services.h"
-#include "platform/shell_folders.h"
 
 namespace platform::qt {
 namespace {
@@ -33,15 +33,14 @@ void HideEffects(QFontDialog& picker) {
 
 // Where the browser opens: the top of the user's namespace, which on Linux is
 // the desktop folder, or the home folder when there is none.
-QString NamespaceTop() {
-  const QString desktop = ToQString(DesktopFolder());
-  return QFileInfo(desktop).isDir() ? desktop : ToQString(HomeFolder());
+QString NamespaceTop(const QString& desktop) {
+  return QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
 }
 
 }  // namespace
 
-std::optional<COLORREF> QtUiServices::ChooseColor(DialogHost* owner, COLORREF initial,
-                                                  std::array<COLORREF, 16>& custom_colors) {
+std::optional<COLORREF> QtBackend::ChooseColor(DialogHost* owner, COLORREF initial,
+                                               std::array<COLORREF, 16>& custom_colors) {
   // The toolkit's own custom colours stand in for ours during the pick only.
   for (int i = 0; i < 16; ++i) QColorDialog::setCustomColor(i, RgbOf(custom_colors[i]));
   QColorDialog picker(QColorOf(initial), WindowOf(owner));
@@ -52,8 +51,8 @@ std::optional<COLORREF> QtUiServices::ChooseColor(DialogHost* owner, COLORREF in
   return ColorRefOf(picker.selectedColor());
 }
 
-bool QtUiServices::ChooseFont(DialogHost* owner, LOGFONT& font, int /*size_min*/,
-                              int /*size_max*/) {
+bool QtBackend::ChooseFont(DialogHost* owner, FontDescription& font, int /*size_min*/,
+                           int /*size_max*/) {
   // The picker lists installed families only: it starts on the one that
   // stands in for the face, "IPAMincho" for "ＭＳ 明朝".
   const QFont stand_in = QFontOf(font);
@@ -71,8 +70,8 @@ bool QtUiServices::ChooseFont(DialogHost* owner, LOGFONT& font, int /*size_min*/
   return true;
 }
 
-std::string QtUiServices::BrowseForFolder(DialogHost* owner, std::string_view title) {
-  QFileDialog browser(WindowOf(owner), ToQString(title), NamespaceTop());
+std::string QtBackend::BrowseForFolder(DialogHost* owner, std::string_view title) {
+  QFileDialog browser(WindowOf(owner), ToQString(title), NamespaceTop(ToQString(DesktopFolder())));
   browser.setFileMode(QFileDialog::Directory);
   browser.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
   // Modal, unlike the system's ownerless browser: with the main window live
@@ -81,7 +80,7 @@ std::string QtUiServices::BrowseForFolder(DialogHost* owner, std::string_view ti
   return ToBytes(browser.selectedFiles().front());
 }
 
-void QtUiServices::ShellOpen(std::string_view target) {
+void QtBackend::ShellOpen(std::string_view target) {
   QDesktopServices::openUrl(QUrl(ToQString(target)));
 }
 

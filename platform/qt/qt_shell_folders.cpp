@@ -1,15 +1,12 @@
-#include <QDir>
 #include <QStandardPaths>
 
+#include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_text.h"
-#include "platform/shell_folders.h"
 
-namespace platform {
+namespace platform::qt {
 
-std::string DesktopFolder() {
-  return qt::ToBytes(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+std::string QtBackend::DesktopFolder() const {
+  return ToBytes(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
 }
 
-std::string HomeFolder() { return qt::ToBytes(QDir::homePath()); }
-
-}  // namespace platform
+}  // namespace platform::qt

@@ -101,7 +101,7 @@ TEST_F(UnsavableSettingsTest, AUserCloseAsksAndYesClosesWithoutTheSettings) {
 TEST_F(UnsavableSettingsTest, AnEndOfSessionClosesWithoutAsking) {
   ASSERT_TRUE(Open());
 
-  dialog_.SendMessage(MSG{.message = WM_ENDSESSION});
+  dialog_.SendMessage(platform::Message{.message = WM_ENDSESSION});
 
   EXPECT_TRUE(ui_.boxes().empty());
   EXPECT_FALSE(dialog_.IsRunning());
@@ -111,7 +111,7 @@ TEST_F(ClosingTest, AnEndOfSessionSavesWhatAUserCloseSaves) {
   ASSERT_TRUE(Open());
   ControlAs<QLineEdit>(ids::UrlEditId(2))->setText("https://例え.jp/");
 
-  dialog_.SendMessage(MSG{.message = WM_ENDSESSION});
+  dialog_.SendMessage(platform::Message{.message = WM_ENDSESSION});
 
   EXPECT_FALSE(dialog_.IsRunning());
   std::vector<std::string> expected = LinkGroupKeys();

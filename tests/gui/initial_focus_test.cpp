@@ -5,7 +5,9 @@
 #include <array>
 
 #include "platform/dialog.h"
+#include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_dialog_host.h"
+#include "platform/win_app.h"
 
 namespace gui_test {
 namespace {
@@ -65,6 +67,9 @@ class FocusDialog : public CDialog {
 };
 
 TEST(InitialFocusOfADialog, GoesToTheFirstTabStopThatIsShownAndEnabledWithItsTextSelected) {
+  CWinApp app;
+  platform::qt::QtBackend backend;
+  app.SetBackend(backend);
   FocusDialog dialog;
   ASSERT_TRUE(dialog.Create());
   QApplication::processEvents();

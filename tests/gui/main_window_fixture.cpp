@@ -10,9 +10,11 @@
 
 namespace gui_test {
 
-MainWindowTest::MainWindowTest() {
+// A first run sends the page into the test's folder too.
+MainWindowTest::MainWindowTest() : dialog_(dir_.path().string() + "/") {
   app_.m_pszProfileName = dir_.File("orlenta.ini");
   app_.m_pszAppName = "orlenta";
+  app_.SetBackend(ui_);
   // As the application object does for its run: the window owns every box.
   app_.m_pMainWnd = &dialog_;
 }

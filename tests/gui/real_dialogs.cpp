@@ -6,17 +6,20 @@
 #include <QApplication>
 #include <QDialog>
 
+#include "platform/win_app.h"
+
 namespace gui_test {
 namespace {
 constexpr int kPollMilliseconds = 10;
 }
 
-RealDialogs::RealDialogs() : previous_(platform::InstallUiServices(&services_)) {
+RealDialogs::RealDialogs() : previous_(AfxGetApp()->GetBackend()) {
+  AfxGetApp()->SetBackend(backend_);
   QObject::connect(&poll_, &QTimer::timeout, [this] { HandleNewModal(); });
   poll_.start(kPollMilliseconds);
 }
 
-RealDialogs::~RealDialogs() { platform::InstallUiServices(previous_); }
+RealDialogs::~RealDialogs() { AfxGetApp()->SetBackend(previous_); }
 
 void RealDialogs::HandleNewModal() {
   QWidget* modal = QApplication::activeModalWidget();

@@ -7,14 +7,14 @@
 #include <deque>
 #include <functional>
 
-#include "platform/qt/qt_ui_services.h"
+#include "platform/qt/qt_backend.h"
 
 namespace gui_test {
 
 // The backend's real boxes, pickers and browser in place of the script, while
-// installed. Each modal window that opens is handed, once shown, to the next
-// handler, which inspects it and closes it; one nobody expected fails the
-// running test and is cancelled.
+// it lives: the application runs on the plain Qt backend. Each modal window
+// that opens is handed, once shown, to the next handler, which inspects it and
+// closes it; one nobody expected fails the running test and is cancelled.
 class RealDialogs {
  public:
   using Handler = std::function<void(QWidget& modal)>;
@@ -30,8 +30,8 @@ class RealDialogs {
  private:
   void HandleNewModal();
 
-  platform::qt::QtUiServices services_;
-  platform::UiServices* previous_;
+  platform::qt::QtBackend backend_;
+  platform::Backend& previous_;
   std::deque<Handler> handlers_;
   QPointer<QWidget> handled_;
   QTimer poll_;

@@ -11,10 +11,6 @@ void PrintTo(const Box& box, std::ostream* out) {
        << ", flags 0x" << std::hex << box.flags << std::dec << "}";
 }
 
-ScriptedUi::ScriptedUi() : previous_(platform::InstallUiServices(this)) {}
-
-ScriptedUi::~ScriptedUi() { platform::InstallUiServices(previous_); }
-
 void ScriptedUi::Answer(std::initializer_list<int> answers) {
   answers_.insert(answers_.end(), answers);
 }
@@ -47,8 +43,8 @@ std::optional<COLORREF> ScriptedUi::ChooseColor(platform::DialogHost* /*owner*/,
   return answer.color;
 }
 
-bool ScriptedUi::ChooseFont(platform::DialogHost* /*owner*/, LOGFONT& font, int size_min,
-                            int size_max) {
+bool ScriptedUi::ChooseFont(platform::DialogHost* /*owner*/, platform::FontDescription& font,
+                            int size_min, int size_max) {
   font_requests_.push_back(FontRequest{font.lfFaceName, font.lfHeight, size_min, size_max});
   if (font_answers_.empty()) {
     ADD_FAILURE() << "unexpected font picker";

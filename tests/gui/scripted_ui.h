@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ui_services.h"
+#include "platform/qt/qt_backend.h"
 
 namespace gui_test {
 
@@ -45,13 +45,12 @@ struct FontRequest {
   int size_max = 0;
 };
 
-// Stands in for the system's boxes and shell while installed: records every
+// The Qt backend with the system's boxes and shell stood in for: records every
 // box and help request, answers boxes from a script, and fails the running
-// test on a box nobody scripted.
-class ScriptedUi : public platform::UiServices {
+// test on a box nobody scripted. Its windows are the real ones.
+class ScriptedUi : public platform::qt::QtBackend {
  public:
-  ScriptedUi();
-  ~ScriptedUi() override;
+  ScriptedUi() = default;
   ScriptedUi(const ScriptedUi&) = delete;
   ScriptedUi& operator=(const ScriptedUi&) = delete;
 
@@ -83,12 +82,12 @@ class ScriptedUi : public platform::UiServices {
   void OpenHelp(const std::string& help_file) override;
   std::optional<COLORREF> ChooseColor(platform::DialogHost* owner, COLORREF initial,
                                       std::array<COLORREF, 16>& custom_colors) override;
-  bool ChooseFont(platform::DialogHost* owner, LOGFONT& font, int size_min, int size_max) override;
+  bool ChooseFont(platform::DialogHost* owner, platform::FontDescription& font, int size_min,
+                  int size_max) override;
   std::string BrowseForFolder(platform::DialogHost* owner, std::string_view title) override;
   void ShellOpen(std::string_view target) override;
 
  private:
-  platform::UiServices* previous_;
   std::deque<int> answers_;
   std::vector<Box> boxes_;
   std::vector<std::string> help_files_;

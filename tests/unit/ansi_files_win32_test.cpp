@@ -1,6 +1,6 @@
 // Settings and page files named in code page 932, through the ANSI file
 // functions, as a Japanese Windows names them.
-#include "support/windows_h.h"
+#include <windows.h>
 
 #include <gtest/gtest.h>
 

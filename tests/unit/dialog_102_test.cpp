@@ -10,12 +10,16 @@
 
 #include "res/pictures.h"
 #include "res/resource_ids.h"
+#include "settings/settings_record.h"
 
 namespace {
 
 using namespace orlenta::res;
 using platform::ControlKind;
 using platform::ControlTemplate;
+using platform::kTransparent;
+using platform::PaletteEntry;
+using platform::Picture;
 
 std::span<const ControlTemplate> Controls() { return Dialog102().controls; }
 
@@ -90,7 +94,7 @@ TEST(Dialog102Test, LinkLabelsAreDisabledOwnerDrawnButtons) {
 
 struct PictureCase {
   std::string name;
-  const Picture& (*picture)();
+  const Picture* picture;
   int width;
   int height;
 
@@ -102,8 +106,8 @@ struct PictureCase {
 class PictureTest : public testing::TestWithParam<PictureCase> {};
 
 TEST_P(PictureTest, RowsHaveTheStatedSizeAndOnlyPaletteCharacters) {
-  const auto& [name, make, width, height] = GetParam();
-  const Picture& picture = make();
+  const auto& [name, shown, width, height] = GetParam();
+  const Picture& picture = *shown;
   std::set<char> keys;
   for (const auto& entry : picture.palette) {
     EXPECT_TRUE(keys.insert(entry.key).second) << "palette repeats '" << entry.key << "'";
@@ -121,7 +125,7 @@ TEST_P(PictureTest, RowsHaveTheStatedSizeAndOnlyPaletteCharacters) {
 }
 
 TEST_P(PictureTest, HasExactlyOneTransparentColourAndAHotSpotInside) {
-  const Picture& picture = GetParam().picture();
+  const Picture& picture = *GetParam().picture;
 
   EXPECT_EQ(std::ranges::count(picture.palette, kTransparent, &PaletteEntry::argb), 1);
   EXPECT_GE(picture.hotspot_x, 0);
@@ -131,15 +135,15 @@ TEST_P(PictureTest, HasExactlyOneTransparentColourAndAHotSpotInside) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Resources, PictureTest,
-                         testing::Values(PictureCase{"Icon128Large", Icon128Large, 32, 32},
-                                         PictureCase{"Icon128Small", Icon128Small, 16, 16},
-                                         PictureCase{"Cursor138", Cursor138, 32, 32}),
+                         testing::Values(PictureCase{"Icon128Large", &kIcon128.size32, 32, 32},
+                                         PictureCase{"Icon128Small", &kIcon128.size16, 16, 16},
+                                         PictureCase{"Cursor138", &kCursor138, 32, 32}),
                          [](const auto& info) { return info.param.name; });
 
 bool IsOpaque(std::uint32_t argb) { return (argb >> 24) != 0; }
 
 TEST(Cursor138Test, HotSpotIsTheFingertipAtTheTopOfTheHand) {
-  const Picture& cursor = Cursor138();
+  const Picture& cursor = kCursor138;
   ASSERT_EQ(cursor.hotspot_x, 12);
   ASSERT_EQ(cursor.hotspot_y, 4);
 
@@ -152,7 +156,7 @@ TEST(Cursor138Test, HotSpotIsTheFingertipAtTheTopOfTheHand) {
 }
 
 TEST(Cursor138Test, UsesAtMostSixteenColours) {
-  const auto& palette = Cursor138().palette;
+  const auto& palette = kCursor138.palette;
   EXPECT_LE(std::ranges::count_if(palette,
                                   [](const PaletteEntry& entry) { return IsOpaque(entry.argb); }),
             16);

@@ -1,5 +1,5 @@
 // Copies of the program saving one settings file at once on Windows.
-#include "support/windows_h.h"
+#include <windows.h>
 
 #include <gtest/gtest.h>
 

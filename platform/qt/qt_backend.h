@@ -1,21 +1,24 @@
 #pragma once
 
+#include "platform/backend.h"
 #include "platform/qt/qt_dialog_host.h"
-#include "platform/ui_services.h"
 
 namespace platform::qt {
 
-// The real boxes and shell services, on Qt.
-class QtUiServices : public UiServices {
+// The window system on Qt: real widgets, dialogs and desktop services.
+class QtBackend : public Backend {
  public:
+  std::unique_ptr<DialogHost> CreateDialogHost(const DialogTemplate& dialog_template,
+                                               DialogEvents& events) override;
   int MessageBox(DialogHost* owner, std::string_view text, std::string_view caption,
                  UINT flags) override;
-  void OpenHelp(const std::string& help_file) override;
   std::optional<COLORREF> ChooseColor(DialogHost* owner, COLORREF initial,
                                       std::array<COLORREF, 16>& custom_colors) override;
-  bool ChooseFont(DialogHost* owner, LOGFONT& font, int size_min, int size_max) override;
+  bool ChooseFont(DialogHost* owner, FontDescription& font, int size_min, int size_max) override;
   std::string BrowseForFolder(DialogHost* owner, std::string_view title) override;
+  void OpenHelp(const std::string& help_file) override;
   void ShellOpen(std::string_view target) override;
+  std::string DesktopFolder() const override;
 };
 
 // The window of a box's owner, the parent that centres the box and lends it

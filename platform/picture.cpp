@@ -1,9 +1,9 @@
-#include "res/pictures.h"
+#include "platform/picture.h"
 
 #include <algorithm>
 #include <initializer_list>
 
-namespace orlenta::res {
+namespace platform {
 
 std::uint32_t Picture::PixelAt(int x, int y) const {
   const char key = rows[y][x];
@@ -21,9 +21,9 @@ std::uint32_t IconRendition::PixelAt(int x, int y) const {
   return picture->PixelAt(picture_x / scale, picture_y / scale);
 }
 
-IconRendition Icon128At(int size) {
+IconRendition IconAt(const Icon& icon, int size) {
   IconRendition best;
-  for (const Picture* picture : {&Icon128Large(), &Icon128Small()}) {
+  for (const Picture* picture : {&icon.size32, &icon.size16}) {
     const int scale = size / picture->width;
     if (best.picture == nullptr || scale * picture->width > best.scale * best.picture->width) {
       best = {.picture = picture,
@@ -35,4 +35,4 @@ IconRendition Icon128At(int size) {
   return best;
 }
 
-}  // namespace orlenta::res
+}  // namespace platform
