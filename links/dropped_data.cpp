@@ -11,10 +11,11 @@ namespace {
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
-const std::string* DataOf(std::span<const DropFormat> formats, std::string_view mime_type) {
-  const auto found = std::find_if(formats.begin(), formats.end(), [&](const DropFormat& format) {
-    return html::EqualsIgnoringAsciiCase(format.mime_type, mime_type);
-  });
+const std::string* DataOf(const platform::DropData& formats, std::string_view mime_type) {
+  const auto found =
+      std::find_if(formats.begin(), formats.end(), [&](const platform::DropFormat& format) {
+        return html::EqualsIgnoringAsciiCase(format.mime_type, mime_type);
+      });
   return found == formats.end() ? nullptr : &found->data;
 }
 
@@ -73,7 +74,7 @@ bool OffersLinks(std::span<const std::string> mime_types) {
   });
 }
 
-DroppedData ReadDroppedData(std::span<const DropFormat> formats) {
+DroppedData ReadDroppedData(const platform::DropData& formats) {
   const std::string* uri_list = DataOf(formats, kUriListFormat);
   const std::string* moz_url = DataOf(formats, kMozUrlFormat);
   const std::string* html = DataOf(formats, kHtmlFormat);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "links/link.h"
+#include "platform/drop_data.h"
 
 // What a drag source offers when a link or a file is dropped, in the formats
 // of the X desktop: browsers send "text/x-moz-url" and "text/html" beside
@@ -16,12 +17,6 @@ namespace orlenta {
 inline constexpr std::string_view kUriListFormat = "text/uri-list";
 inline constexpr std::string_view kMozUrlFormat = "text/x-moz-url";
 inline constexpr std::string_view kHtmlFormat = "text/html";
-
-// One format of a drop: its MIME type and the bytes the source sent.
-struct DropFormat {
-  std::string mime_type;
-  std::string data;
-};
 
 // Whether a drag offering these MIME types carries a link or a file, rather
 // than plain text.
@@ -36,7 +31,7 @@ struct DroppedData {
   std::optional<Link> link;
 };
 
-DroppedData ReadDroppedData(std::span<const DropFormat> formats);
+DroppedData ReadDroppedData(const platform::DropData& formats);
 
 // The URIs of "text/uri-list", one a line, without its comment lines.
 std::vector<std::string> UrisFromUriList(std::string_view data);

@@ -11,8 +11,8 @@
 namespace {
 
 using namespace std::string_literals;
-using orlenta::DropFormat;
 using orlenta::Link;
+using platform::DropFormat;
 
 std::string Utf16(std::u16string_view text, bool big_endian = false) {
   std::string bytes;
