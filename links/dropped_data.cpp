@@ -67,13 +67,6 @@ std::string PercentDecoded(std::string_view text) {
 
 }  // namespace
 
-bool OffersLinks(std::span<const std::string> mime_types) {
-  return std::any_of(mime_types.begin(), mime_types.end(), [](const std::string& type) {
-    return html::EqualsIgnoringAsciiCase(type, kUriListFormat) ||
-           html::EqualsIgnoringAsciiCase(type, kMozUrlFormat);
-  });
-}
-
 DroppedData ReadDroppedData(const platform::DropData& formats) {
   const std::string* uri_list = DataOf(formats, kUriListFormat);
   const std::string* moz_url = DataOf(formats, kMozUrlFormat);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,10 +16,6 @@ namespace orlenta {
 inline constexpr std::string_view kUriListFormat = "text/uri-list";
 inline constexpr std::string_view kMozUrlFormat = "text/x-moz-url";
 inline constexpr std::string_view kHtmlFormat = "text/html";
-
-// Whether a drag offering these MIME types carries a link or a file, rather
-// than plain text.
-bool OffersLinks(std::span<const std::string> mime_types);
 
 // What a drop holds.
 struct DroppedData {

@@ -184,10 +184,4 @@ INSTANTIATE_TEST_SUITE_P(
         DropCase{"PlainTextOnly", {{"text/plain", "https://a.example/"}}, {}, std::nullopt}),
     [](const testing::TestParamInfo<DropCase>& info) { return info.param.name; });
 
-TEST(OffersLinks, ByTheUriListOrMozUrlFormatNotByPlainText) {
-  EXPECT_TRUE(orlenta::OffersLinks(std::vector<std::string>{"text/plain", "text/uri-list"}));
-  EXPECT_TRUE(orlenta::OffersLinks(std::vector<std::string>{"text/x-moz-url"}));
-  EXPECT_FALSE(orlenta::OffersLinks(std::vector<std::string>{"text/plain", "text/html"}));
-}
-
 }  // namespace
