@@ -1,5 +1,8 @@
 #include "app/page_builder_app.h"
 
+#include <iostream>
+
+#include "app/command_line.h"
 #include "app/default_output_folder.h"
 #include "app/startup_paths.h"
 #include "window/page_builder_dlg.h"
@@ -8,6 +11,25 @@
 CPageBuilderApp theApp;
 
 CPageBuilderApp::CPageBuilderApp() { m_pszProfileName = orlenta::SettingsPath(); }
+
+std::optional<int> CPageBuilderApp::ProcessCommandLine(
+    std::span<const std::string_view> arguments) {
+  switch (orlenta::ParseCommandLine(arguments)) {
+    case orlenta::CommandLineRequest::kWindow:
+      return std::nullopt;
+    case orlenta::CommandLineRequest::kGenerate:
+      // The same defaults as the window's, so that the page is the same.
+      return orlenta::GenerateFromSettings(Profile(), orlenta::DefaultOutputFolder(GetBackend()),
+                                           m_pszAppName, std::cout, std::cerr);
+    case orlenta::CommandLineRequest::kVersion:
+      return orlenta::PrintVersion(std::cout);
+    case orlenta::CommandLineRequest::kHelp:
+      return orlenta::PrintUsage(m_pszAppName, std::cout);
+    case orlenta::CommandLineRequest::kUnknown:
+      break;
+  }
+  return orlenta::RejectArguments(arguments, m_pszAppName, std::cerr);
+}
 
 bool CPageBuilderApp::InitInstance() {
   CPageBuilderDlg dialog(orlenta::DefaultOutputFolder(GetBackend()));

@@ -186,6 +186,21 @@ bool CDialog::OnKey(const MSG& message) {
          }) != 0;
 }
 
+bool CDialog::OnDragOver(int id, const platform::DropData& data) { return AcceptsDrop(id, data); }
+
+void CDialog::OnDrop(int id, const platform::DropData& data) {
+  // A drop is no message; nothing is being handled for Default().
+  const MSG none;
+  Handle(none, 0, [&] {
+    OnDropData(id, data);
+    return 0;
+  });
+}
+
+bool CDialog::AcceptsDrop(int /*id*/, const platform::DropData& /*data*/) { return false; }
+
+void CDialog::OnDropData(int /*id*/, const platform::DropData& /*data*/) {}
+
 LRESULT CDialog::OnMessage(const MSG& message) {
   return Handle(message, 0, [&] {
     LRESULT result = 0;

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/dialog_host.h"
@@ -67,6 +69,9 @@ class CDialog : private platform::DialogEvents {
 
   CWnd GetDlgItem(int id) { return CWnd(*host_, id); }
 
+  // Offers the dialog drags carrying any of these MIME types (AcceptsDrop).
+  void AcceptDrops(std::vector<std::string> formats) { host_->AcceptDrops(std::move(formats)); }
+
   // The window's own icon, outer size in pixels and pointer.
   void SetIcon(const platform::Icon& icon) { host_->SetIcon(icon); }
   void SetOuterSize(int width, int height) { host_->SetOuterSize(width, height); }
@@ -90,12 +95,20 @@ class CDialog : private platform::DialogEvents {
   // Sees every key for the dialog and its controls first; true consumes it.
   virtual bool PreTranslateMessage(const MSG& message);
   virtual bool OnInitDialog();
+  // A drag over control `id`, or over the window when 0, carrying formats
+  // given to AcceptDrops: whether the dialog takes it there. The base takes
+  // none.
+  virtual bool AcceptsDrop(int id, const platform::DropData& data);
+  // The drop of a drag the dialog took; a file error leaving it is reported.
+  virtual void OnDropData(int id, const platform::DropData& data);
   // Default processing of the message being handled.
   LRESULT Default();
 
  private:
   bool OnKey(const MSG& message) override;
   LRESULT OnMessage(const MSG& message) override;
+  bool OnDragOver(int id, const platform::DropData& data) override;
+  void OnDrop(int id, const platform::DropData& data) override;
   LRESULT DefaultFor(const MSG& message);
   // What the dialog manager does when initialisation leaves the focus to it.
   void SetInitialFocus();

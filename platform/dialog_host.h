@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/dialog_template.h"
+#include "platform/drop_data.h"
 #include "platform/window_types.h"
 
 namespace platform {
@@ -18,6 +20,12 @@ class DialogEvents {
   virtual bool OnKey(const Message& message) = 0;
   // Every other message, handled or given default processing.
   virtual LRESULT OnMessage(const Message& message) = 0;
+  // A drag over control `id`, or over the window itself when 0, that offers
+  // formats the dialog takes drops of, with their data: true when the dialog
+  // takes it there.
+  virtual bool OnDragOver(int id, const DropData& data) = 0;
+  // The drop of a drag the dialog took, once the drag source is done.
+  virtual void OnDrop(int id, const DropData& data) = 0;
 };
 
 // One real dialog window built from a template, its controls addressed by ID.
@@ -28,6 +36,10 @@ class DialogHost {
 
   // Builds the controls of the template; the window stays hidden.
   virtual void CreateControls() = 0;
+  // Offers the dialog drags that carry any of these MIME types, over the
+  // window and over its edits. Any other drag, and one the dialog does not
+  // take, is the control's own: an edit takes dropped text.
+  virtual void AcceptDrops(std::vector<std::string> formats) = 0;
   // Shows the window centred on the screen.
   virtual void ShowCentred() = 0;
   // Shows the window if needed and runs it until EndModal.

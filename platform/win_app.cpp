@@ -21,6 +21,10 @@ CWinApp::~CWinApp() {
 
 CWinApp* AfxGetApp() { return the_app; }
 
+std::optional<int> CWinApp::ProcessCommandLine(std::span<const std::string_view> /*arguments*/) {
+  return std::nullopt;
+}
+
 bool CWinApp::InitInstance() { return false; }
 
 void CWinApp::StartUp(std::string_view executable_path) {

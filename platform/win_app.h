@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,11 @@ class CWinApp {
   virtual ~CWinApp();
   CWinApp(const CWinApp&) = delete;
   CWinApp& operator=(const CWinApp&) = delete;
+
+  // What the arguments after the program's name ask for, handled before the
+  // window system is started: the exit status when that is all the run does,
+  // nothing when InitInstance is to run. The base asks for nothing.
+  virtual std::optional<int> ProcessCommandLine(std::span<const std::string_view> arguments);
 
   // Runs the program; false: no message loop follows and the process ends.
   virtual bool InitInstance();

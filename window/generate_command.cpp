@@ -1,6 +1,5 @@
-#include "page/desk_page.h"
+#include "page/generate_desk_page.h"
 #include "platform/message_box.h"
-#include "settings/settings_store.h"
 #include "window/page_builder_dlg.h"
 
 namespace {
@@ -14,10 +13,6 @@ void CPageBuilderDlg::OnGenerate() {
   UpdateData(true);
   if (AfxMessageBox(kConfirmation, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) return;
 
-  CStdioFile page = orlenta::OpenDeskPage(m_record.save_folder);
-  orlenta::WriteDeskPage(page, m_record, IsStyleSheetChecked(), orlenta::ReadFontFace(Profile()));
-  // Closed before the completion box, so that an error while the last text
-  // goes out is never preceded by a report of success.
-  page.Close();
+  orlenta::GenerateDeskPage(m_record, IsStyleSheetChecked(), Profile());
   AfxMessageBox(kCompleted, MB_OK);
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "links/dropped_data.h"
 #include "platform/message_box.h"
 #include "platform/win_app.h"
 #include "res/dialog_102.h"
@@ -99,6 +100,8 @@ bool CPageBuilderDlg::OnInitDialog() {
     CButton(GetDlgItem(ids::IDC_STYLE_CHECK)).SetCheck(BST_CHECKED);
   }
   UpdateData(false);
+  AcceptDrops({std::string(orlenta::kUriListFormat), std::string(orlenta::kMozUrlFormat),
+               std::string(orlenta::kHtmlFormat)});
   return true;
 }
 

@@ -24,6 +24,10 @@ class CPageBuilderDlg : public CDialog {
   void DoDataExchange(CDataExchange* exchange) override;
   bool PreTranslateMessage(const MSG& message) override;
   bool OnInitDialog() override;
+  // Links and files dropped on the link page: on a slot's edits, or beside
+  // them.
+  bool AcceptsDrop(int id, const platform::DropData& data) override;
+  void OnDropData(int id, const platform::DropData& data) override;
 
   int OnCreate(LPCREATESTRUCT create);
   void OnPaint();

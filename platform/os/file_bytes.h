@@ -17,7 +17,10 @@ class FileBytes {
   // may never end, a folder has no bytes. The open does not wait for a FIFO's
   // writer. On Windows the file stays open to writers and to a replacement,
   // so that a read never stands in the way of another copy's save.
-  std::error_code Read(const std::string& path);
+  // At most `limit` bytes are read, from the file's start.
+  std::error_code Read(const std::string& path, std::size_t limit = kWholeFile);
+
+  static constexpr std::size_t kWholeFile = static_cast<std::size_t>(-1);
 
   std::string_view text() const { return {data_.get(), size_}; }
 

@@ -2,13 +2,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/os/file_bytes.h"
 
 namespace platform {
 
-std::error_code FileBytes::Read(const std::string& path) {
+std::error_code FileBytes::Read(const std::string& path, std::size_t limit) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return {errno, std::generic_category()};
   struct stat info;
@@ -17,11 +18,11 @@ std::error_code FileBytes::Read(const std::string& path) {
     return std::make_error_code(std::errc::permission_denied);
   }
   // One byte more than the size, so the read that sees the end needs no growth.
-  Reserve(static_cast<std::size_t>(info.st_size) + 1);
+  Reserve(std::min(static_cast<std::size_t>(info.st_size), limit) + 1);
   std::error_code error;
-  while (true) {
+  while (size_ < limit) {
     char* const space = FreeSpace();
-    const ssize_t got = ::read(fd, space, free_size());
+    const ssize_t got = ::read(fd, space, std::min(free_size(), limit - size_));
     if (got == 0) break;
     if (got > 0) {
       size_ += static_cast<std::size_t>(got);

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-std::error_code FileBytes::Read(const std::string& path) {
+std::error_code FileBytes::Read(const std::string& path, std::size_t limit) {
   const HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -19,11 +19,12 @@ std::error_code FileBytes::Read(const std::string& path) {
     return win32::Win32Error(ERROR_ACCESS_DENIED);
   }
   // One byte more than the size, so the read that sees the end needs no growth.
-  Reserve(static_cast<std::size_t>(size.QuadPart) + 1);
+  Reserve(std::min(static_cast<std::size_t>(size.QuadPart), limit) + 1);
   std::error_code error;
-  while (true) {
+  while (size_ < limit) {
     char* const space = FreeSpace();
-    const DWORD room = static_cast<DWORD>(std::min<std::size_t>(free_size(), 1u << 30));
+    const DWORD room =
+        static_cast<DWORD>(std::min<std::size_t>({free_size(), limit - size_, 1u << 30}));
     DWORD got = 0;
     if (!::ReadFile(file, space, room, &got, nullptr)) {
       error = win32::LastWin32Error();

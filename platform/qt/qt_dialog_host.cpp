@@ -9,6 +9,7 @@
 
 #include "platform/qt/control_factory.h"
 #include "platform/qt/dialog_window.h"
+#include "platform/qt/drop_target.h"
 #include "platform/qt/font_substitutes.h"
 #include "platform/qt/pictures_qt.h"
 #include "platform/qt/qt_backend.h"
@@ -35,7 +36,7 @@ Qt::WindowFlags WindowFlagsOf(std::uint32_t styles) {
 }  // namespace
 
 QtDialogHost::QtDialogHost(const DialogTemplate& dialog_template, DialogEvents& events)
-    : template_(dialog_template), window_(new DialogWindow(events)) {
+    : template_(dialog_template), events_(events), window_(new DialogWindow(events)) {
   window_->setWindowFlags(WindowFlagsOf(template_.styles));
   window_->setWindowTitle(ToQString(template_.caption));
   QFont font(InstalledFamilyFor(ToQString(template_.font_face)));
@@ -73,6 +74,11 @@ void QtDialogHost::CreateControls() {
     if (auto* up_down = qobject_cast<UpDownControl*>(widget)) up_down->attachToBuddy();
     previous = widget;
   }
+}
+
+void QtDialogHost::AcceptDrops(std::vector<std::string> formats) {
+  // Owned by the window, it goes with it.
+  new DropTarget(events_, std::move(formats), *window_, controls_);
 }
 
 void QtDialogHost::ShowCentred() {

@@ -18,6 +18,7 @@ class QtDialogHost : public DialogHost {
   ~QtDialogHost() override;
 
   void CreateControls() override;
+  void AcceptDrops(std::vector<std::string> formats) override;
   void ShowCentred() override;
   void RunModal() override;
   void EndModal(int result) override;
@@ -51,6 +52,7 @@ class QtDialogHost : public DialogHost {
   Widget* controlAs(int id) const;
 
   const DialogTemplate& template_;
+  DialogEvents& events_;
   DialogWindow* window_;
   QHash<int, QWidget*> controls_;
 };

@@ -9,6 +9,9 @@
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "platform/dialog.h"
 #include "platform/os/executable_path.h"
@@ -66,6 +69,14 @@ void KeepToolkitSettingsAway() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::qt::QtBackend backend;
+  CWinApp* app = AfxGetApp();
+  app->SetBackend(backend);
+  app->StartUp(platform::ExecutablePath());
+  // Before the toolkit starts: what needs no window needs no display either.
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  if (const std::optional<int> status = app->ProcessCommandLine(arguments)) return *status;
+
   if (!DisplayReachable()) {
     std::fputs(
         "orlenta: no display to open the window on (set DISPLAY to a running X server or "
@@ -81,10 +92,6 @@ int main(int argc, char** argv) {
   platform::qt::InstallFontSubstitutes();
   KeepToolkitSettingsAway();
 
-  platform::qt::QtBackend backend;
-  CWinApp* app = AfxGetApp();
-  app->SetBackend(backend);
-  app->StartUp(platform::ExecutablePath());
   platform::qt::TerminationWatcher watcher([app] {
     // Saves as a close request does, without asking anything.
     if (app->m_pMainWnd != nullptr && app->m_pMainWnd->IsRunning()) {

@@ -54,6 +54,8 @@ void Win32DialogHost::CreateControls() {
   }
 }
 
+void Win32DialogHost::AcceptDrops(std::vector<std::string> /*formats*/) {}
+
 void Win32DialogHost::ShowCentred() {
   // On the work area of the screen the window is on, as the dialog manager
   // centres a dialog without an owner.

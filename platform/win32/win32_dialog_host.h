@@ -22,6 +22,10 @@ class Win32DialogHost : public DialogHost {
   Win32DialogHost& operator=(const Win32DialogHost&) = delete;
 
   void CreateControls() override;
+  // Drags are not offered to the dialog here: the system's drag and drop
+  // speaks clipboard formats and shell paths, which the dialog does not
+  // read, so a drop is the controls' own.
+  void AcceptDrops(std::vector<std::string> formats) override;
   void ShowCentred() override;
   void RunModal() override;
   void EndModal(int result) override;

@@ -1,10 +1,15 @@
-// The framework's entry point on Windows: the system's controls and COM for
-// the shell's browser, then the application object's InitInstance runs the
-// program on the Win32 backend.
+// The framework's entry point on Windows: the command line, then the
+// system's controls and COM for the shell's browser, and the application
+// object's InitInstance runs the program on the Win32 backend.
 #include <windows.h>
 
 #include <commctrl.h>
 #include <objbase.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "platform/os/executable_path.h"
 #include "platform/win32/win32_backend.h"
@@ -31,15 +36,20 @@ class ComApartment {
 
 int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*command_line*/,
                    int /*show*/) {
-  const INITCOMMONCONTROLSEX classes{sizeof classes,
-                                     ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_UPDOWN_CLASS};
-  ::InitCommonControlsEx(&classes);
-  const ComApartment com;
-
   platform::win32::Win32Backend backend;
   CWinApp* app = AfxGetApp();
   app->SetBackend(backend);
   app->StartUp(platform::ExecutablePath());
+  // The arguments as the C runtime split them, in the ANSI code page. What
+  // needs no window is answered before any is made; a windowed program has
+  // no console, so its output shows where it is sent.
+  const std::vector<std::string_view> arguments(__argv + 1, __argv + __argc);
+  if (const std::optional<int> status = app->ProcessCommandLine(arguments)) return *status;
+
+  const INITCOMMONCONTROLSEX classes{sizeof classes,
+                                     ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_UPDOWN_CLASS};
+  ::InitCommonControlsEx(&classes);
+  const ComApartment com;
   app->InitInstance();
   return 0;
 }

@@ -5,7 +5,7 @@
 #include <iostream>
 #include <string>
 
-#include "page/desk_page.h"
+#include "page/generate_desk_page.h"
 #include "platform/os/file_exception.h"
 #include "platform/os/profile.h"
 #include "settings/settings_record.h"
@@ -30,10 +30,7 @@ int main(int argc, char** argv) {
   orlenta::LoadSettings(profile, folder, record);
   record.save_folder = folder;
   try {
-    CStdioFile page = orlenta::OpenDeskPage(record.save_folder);
-    orlenta::WriteDeskPage(page, record, orlenta::ReadStyleSheetFlag(profile),
-                           orlenta::ReadFontFace(profile));
-    page.Close();
+    orlenta::GenerateDeskPage(record, orlenta::ReadStyleSheetFlag(profile), profile);
   } catch (const CFileException& error) {
     std::cerr << error.GetErrorMessage() << "\n";
     return 1;

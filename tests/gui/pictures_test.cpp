@@ -66,6 +66,8 @@ const platform::DialogTemplate kTemplate{
 class NoEvents : public platform::DialogEvents {
   bool OnKey(const platform::Message&) override { return false; }
   LRESULT OnMessage(const platform::Message&) override { return 0; }
+  bool OnDragOver(int, const platform::DropData&) override { return false; }
+  void OnDrop(int, const platform::DropData&) override {}
 };
 
 class PicturesTest : public testing::Test {

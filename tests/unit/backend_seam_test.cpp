@@ -23,6 +23,7 @@ using testing::Return;
 class MockHost : public DialogHost {
  public:
   MOCK_METHOD(void, CreateControls, (), (override));
+  MOCK_METHOD(void, AcceptDrops, (std::vector<std::string>), (override));
   MOCK_METHOD(void, ShowCentred, (), (override));
   MOCK_METHOD(void, RunModal, (), (override));
   MOCK_METHOD(void, EndModal, (int), (override));

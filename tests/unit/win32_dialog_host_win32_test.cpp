@@ -39,6 +39,8 @@ class RecordingEvents : public platform::DialogEvents {
     if (message.message == WM_CLOSE) host->EndModal(IDCANCEL);
     return 0;
   }
+  bool OnDragOver(int /*id*/, const platform::DropData& /*data*/) override { return false; }
+  void OnDrop(int /*id*/, const platform::DropData& /*data*/) override {}
 
   std::vector<Message> Received(UINT kind) const {
     std::vector<Message> found;

@@ -105,3 +105,10 @@ def descendants(node):
     for child in children(node):
         yield child
         yield from descendants(child)
+
+
+def box_text(application):
+    """The text of the application's showing message box."""
+    alert = top_level(application, "alert")
+    return "".join(node.get_name() for node in descendants(alert)
+                   if node.get_role_name() == "label")

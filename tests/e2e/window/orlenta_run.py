@@ -94,7 +94,8 @@ class OrlentaRun:
 
     def __init__(self, server, program, settings_text=None, extra_env=None):
         """server is the display the program runs on, an X server or a Wayland
-        compositor; extra_env holds variables set besides the display's."""
+        compositor, or None for runs of the command line only; extra_env holds
+        variables set besides the display's."""
         self.server = server
         self.program = Path(program)
         self.settings_text = settings_text
@@ -147,12 +148,23 @@ class OrlentaRun:
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin")}
         env.update(HOME=str(self.home), XDG_CONFIG_HOME=str(self.config),
                    XDG_RUNTIME_DIR=str(self.root / "runtime"), LANG="C.UTF-8")
-        env.update(self.server.environment())
+        if self.server is not None:
+            env.update(self.server.environment())
         env.update(self.extra_env)
         return env
 
     def command(self):
         return [str(self.program)]
+
+    def run_command_line(self, *arguments, display=None):
+        """Runs the program with these arguments to its end, with no display
+        unless `display` gives its variables; the completed process."""
+        env = {name: value for name, value in self.env().items()
+               if name not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        env.update(display or {})
+        return subprocess.run([str(self.program), *arguments], env=env,
+                              stdin=subprocess.DEVNULL, capture_output=True,
+                              timeout=STEP_TIMEOUT)
 
     def launch(self):
         """Starts the program, once more after it has exited."""
@@ -269,6 +281,12 @@ class OrlentaRun:
         x, edits = url_edits(*self.server.pixels(self.main))
         top, bottom = edits[len(edits) - 1 - (SLOT_COUNT - slot)]
         return x, (top + bottom) // 2
+
+    def name_edit_point(self, slot):
+        """A point inside the name edit of a link slot, level with its URL edit,
+        in the right-hand column."""
+        _, y = self.url_edit_point(slot)
+        return self.main.get_geometry().width * 3 // 4, y
 
     def type_slot(self, slot, url, name):
         """Types into an empty link slot: its URL edit, then Tab to its name."""

@@ -17,6 +17,7 @@ from Xlib import X, display, protocol
 
 from harness import START_TIMEOUT, STEP_TIMEOUT, end_group, wait_until
 from unicode_keyboard import UnicodeKeyboard
+from xdnd_source import XdndSource
 
 
 class XDisplay:
@@ -94,6 +95,14 @@ class XDisplay:
 
     def move_pointer(self, window, x, y):
         self.xdotool("mousemove", "--window", str(window.id), str(x), str(y))
+
+    def drop(self, window, x, y, offers):
+        """Drags offers ({MIME type: bytes}) from a drag source of the test's
+        own and drops them on (x, y) of the window, as a browser or a file
+        manager does; DropRefused when the window does not take them there."""
+        origin = self.connection.screen().root.translate_coords(window, x, y)
+        with XdndSource(self.name) as source:
+            source.drop(window.id, origin.x, origin.y, offers)
 
     def request_close(self, window):
         """What a window manager sends for the caption's close button."""

@@ -1,0 +1,65 @@
+#include "app/command_line.h"
+
+#include <string>
+
+#include "page/desk_page.h"
+#include "page/generate_desk_page.h"
+#include "platform/os/file_exception.h"
+#include "settings/settings_store.h"
+
+namespace orlenta {
+namespace {
+
+std::string UsageText(std::string_view program) {
+  const std::string name(program);
+  return "使い方: " + name + " [--generate | --version | --help]\n" +
+         "引数がなければウィンドウを開きます。\n"
+         "  --generate  設定ファイルから desk.htm を作り、そのパスを表示します。\n"
+         "  --version   バージョンを表示します。\n"
+         "  --help      この使い方を表示します。\n";
+}
+
+}  // namespace
+
+CommandLineRequest ParseCommandLine(std::span<const std::string_view> arguments) {
+  if (arguments.empty()) return CommandLineRequest::kWindow;
+  if (arguments.size() > 1) return CommandLineRequest::kUnknown;
+  if (arguments[0] == "--generate") return CommandLineRequest::kGenerate;
+  if (arguments[0] == "--version") return CommandLineRequest::kVersion;
+  if (arguments[0] == "--help") return CommandLineRequest::kHelp;
+  return CommandLineRequest::kUnknown;
+}
+
+int PrintVersion(std::ostream& out) {
+  out << kVersionLine << '\n';
+  return kExitSuccess;
+}
+
+int PrintUsage(std::string_view program, std::ostream& out) {
+  out << UsageText(program);
+  return kExitSuccess;
+}
+
+int RejectArguments(std::span<const std::string_view> arguments, std::string_view program,
+                    std::ostream& err) {
+  err << program << ": 使えない引数です:";
+  for (const std::string_view argument : arguments) err << ' ' << argument;
+  err << '\n' << UsageText(program);
+  return kExitUsage;
+}
+
+int GenerateFromSettings(const platform::ProfileFile& profile, std::string_view default_save_folder,
+                         std::string_view program, std::ostream& out, std::ostream& err) {
+  SettingsRecord record;
+  LoadSettings(profile, default_save_folder, record);
+  try {
+    GenerateDeskPage(record, ReadStyleSheetFlag(profile), profile);
+  } catch (const CFileException& failure) {
+    err << program << ": " << failure.GetErrorMessage() << '\n';
+    return kExitFileError;
+  }
+  out << DeskPagePath(record.save_folder) << '\n';
+  return kExitSuccess;
+}
+
+}  // namespace orlenta

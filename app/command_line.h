@@ -1,0 +1,44 @@
+#pragma once
+
+#include <ostream>
+#include <span>
+#include <string_view>
+
+#include "platform/os/profile.h"
+
+namespace orlenta {
+
+// What the arguments after the program's name ask for.
+enum class CommandLineRequest {
+  kWindow,    // no arguments
+  kGenerate,  // --generate
+  kVersion,   // --version
+  kHelp,      // --help
+  kUnknown,   // anything else, or more than one argument
+};
+
+CommandLineRequest ParseCommandLine(std::span<const std::string_view> arguments);
+
+// The exit statuses of the requests that need no window.
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitFileError = 1;
+inline constexpr int kExitUsage = 2;
+
+// The line the window's version panel shows.
+inline constexpr std::string_view kVersionLine = "Orlenta Version 1.00";
+
+// Each request's work, with its exit status. `program` is the display name.
+int PrintVersion(std::ostream& out);
+int PrintUsage(std::string_view program, std::ostream& out);
+// Names what was not understood, then the usage.
+int RejectArguments(std::span<const std::string_view> arguments, std::string_view program,
+                    std::ostream& err);
+
+// Writes the page from the settings file as the window's generate command
+// writes it from the same file, with the stored style-sheet flag and font
+// face, and prints its path. A file error prints the message of the window's
+// stop box on `err`. The exit status.
+int GenerateFromSettings(const platform::ProfileFile& profile, std::string_view default_save_folder,
+                         std::string_view program, std::ostream& out, std::ostream& err);
+
+}  // namespace orlenta

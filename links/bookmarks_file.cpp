@@ -1,0 +1,88 @@
+#include "links/bookmarks_file.h"
+
+#include <string>
+
+#include "links/html_scanner.h"
+#include "links/html_text.h"
+
+namespace orlenta {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsPage(const Link& link) {
+  return !link.url.empty() && !html::StartsWithIgnoringAsciiCase(link.url, "place:") &&
+         !html::StartsWithIgnoringAsciiCase(link.url, "javascript:");
+}
+
+// The bookmark being read: from its "<A HREF=...>" to its "</A>".
+class OpenBookmark {
+ public:
+  void Start(std::optional<std::string> url) {
+    url_ = std::move(url);
+    raw_title_.clear();
+    open_ = true;
+  }
+  void AddText(std::string_view raw_text) {
+    if (open_) raw_title_.append(raw_text);
+  }
+  void Finish(std::vector<Link>& links) {
+    if (!open_) return;
+    open_ = false;
+    if (!url_) return;  // an anchor, not a link
+    Link link = MakeLink(*url_, html::DecodeCharacterReferences(raw_title_));
+    if (IsPage(link)) links.push_back(std::move(link));
+  }
+  bool open() const { return open_; }
+
+ private:
+  bool open_ = false;
+  std::optional<std::string> url_;
+  std::string raw_title_;
+};
+
+}  // namespace
+
+bool StartsAsBookmarksFile(std::string_view head) {
+  if (head.starts_with(kByteOrderMark)) head.remove_prefix(kByteOrderMark.size());
+  std::size_t start = 0;
+  while (start < head.size() && html::IsAsciiWhitespace(head[start])) ++start;
+  head.remove_prefix(start);
+  if (!head.starts_with("<!")) return false;
+  const std::size_t end = head.find('>');
+  if (end == std::string_view::npos) return false;
+  return html::EqualsIgnoringAsciiCase(html::CollapseWhitespace(head.substr(2, end - 2)),
+                                       "doctype netscape-bookmark-file-1");
+}
+
+std::optional<std::vector<Link>> ReadBookmarksFile(std::string_view text) {
+  if (!StartsAsBookmarksFile(text.substr(0, kBookmarksFileHeadSize))) return std::nullopt;
+  std::vector<Link> links;
+  OpenBookmark bookmark;
+  html::Scanner scanner(text);
+  html::Token token;
+  while (scanner.Next(token)) {
+    switch (token.kind) {
+      case html::Token::Kind::kStartTag:
+        if (html::NameIs(token.text, "a")) {
+          // An "<A>" inside another ends it, as in HTML.
+          bookmark.Finish(links);
+          bookmark.Start(html::AttributeValue(token.attributes, "href"));
+        }
+        break;
+      case html::Token::Kind::kEndTag:
+        if (html::NameIs(token.text, "a")) bookmark.Finish(links);
+        break;
+      case html::Token::Kind::kText:
+        bookmark.AddText(token.text);
+        break;
+      case html::Token::Kind::kComment:
+      case html::Token::Kind::kDeclaration:
+        break;
+    }
+  }
+  if (scanner.failed() || bookmark.open()) return std::nullopt;
+  return links;
+}
+
+}  // namespace orlenta

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "links/link.h"
+
+// The Netscape bookmark format, which browsers export as "bookmarks.html".
+namespace orlenta {
+
+// Enough of a file's start to tell a bookmarks file by its document type.
+inline constexpr std::size_t kBookmarksFileHeadSize = 1024;
+
+// Whether the text starts as a bookmarks file does: with its document type
+// "<!DOCTYPE NETSCAPE-Bookmark-file-1>", after an optional byte-order mark
+// and white space. The first kBookmarksFileHeadSize bytes are enough.
+bool StartsAsBookmarksFile(std::string_view head);
+
+// Every bookmark of the file, in the file's order, with its title decoded,
+// leaving out those without an address and the "place:" and "javascript:"
+// entries, which are no pages. Folders are left out; their bookmarks are in
+// the list. Nothing when the text is not a bookmarks file or its markup is
+// cut off or malformed.
+std::optional<std::vector<Link>> ReadBookmarksFile(std::string_view text);
+
+}  // namespace orlenta

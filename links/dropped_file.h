@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace orlenta {
+
+// At most `limit` bytes from the start of a dropped file. Only a regular file
+// is read, so a drop never waits on a FIFO or a device; a folder or any
+// other kind of file is refused as access denied. Throws CFileException with
+// the path when the file cannot be read.
+std::string ReadDroppedFile(const std::string& path, std::size_t limit);
+
+}  // namespace orlenta

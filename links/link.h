@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace orlenta {
+
+// A link from outside the program, ready for a slot: its URL and its title,
+// which may be empty. Both fit on one line of the settings file.
+struct Link {
+  std::string url;
+  std::string title;
+
+  friend bool operator==(const Link&, const Link&) = default;
+};
+
+// A link from a URL and a title as they were found: the URL without the tabs
+// and line breaks a URL never holds and without blanks and control
+// characters at its ends, the title on one line.
+Link MakeLink(std::string_view url, std::string_view title);
+
+}  // namespace orlenta

@@ -1,0 +1,151 @@
+#include "links/bookmarks_file.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/link_printer.h"
+
+namespace {
+
+using orlenta::Link;
+using Links = std::vector<Link>;
+
+constexpr char kDoctype[] = "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n";
+
+// What a browser of the Firefox family exports: the toolbar folder, smart
+// "place:" entries, a bookmarklet, a separator, a description, icons.
+constexpr char kFirefoxExport[] = R"html(<!DOCTYPE NETSCAPE-Bookmark-file-1>
+<!-- This is an automatically generated file.
+     It will be read and overwritten.
+     DO NOT EDIT! -->
+<META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=UTF-8">
+<meta http-equiv="Content-Security-Policy"
+      content="default-src 'self'; script-src 'none'; img-src data: *; object-src 'none'"></meta>
+<TITLE>Bookmarks</TITLE>
+<H1>Bookmarks Menu</H1>
+
+<DL><p>
+    <DT><H3 ADD_DATE="1700000000" LAST_MODIFIED="1700000100" PERSONAL_TOOLBAR_FOLDER="true">Bookmarks Toolbar</H3>
+    <DL><p>
+        <DT><A HREF="https://www.example.org/" ADD_DATE="1700000000" LAST_MODIFIED="1700000000" ICON_URI="https://www.example.org/favicon.ico" ICON="data:image/png;base64,iVBORw0KGgo=">Example &amp; Co</A>
+        <DT><A HREF="place:sort=8&amp;maxResults=10" ADD_DATE="1700000000">Most Visited</A>
+    </DL><p>
+    <DT><A HREF="javascript:void(document.title='&lt;x&gt;')" ADD_DATE="1700000000">Bookmarklet</A>
+    <HR>
+    <DT><H3 ADD_DATE="1700000000">日本語のフォルダ</H3>
+    <DL><p>
+        <DT><A HREF="https://例え.jp/?q=1&amp;r=2" SHORTCUTURL="ex" TAGS="a,b">東京 &lt;新宿&gt; &quot;駅&quot;</A>
+<DD>A description &amp; more
+    </DL><p>
+</DL>
+)html";
+
+// What a browser of the Chromium family exports.
+constexpr char kChromiumExport[] = R"html(<!DOCTYPE NETSCAPE-Bookmark-file-1>
+<!-- This is an automatically generated file.
+     It will be read and overwritten.
+     DO NOT EDIT! -->
+<META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=UTF-8">
+<TITLE>Bookmarks</TITLE>
+<H1>Bookmarks</H1>
+<DL><p>
+    <DT><H3 ADD_DATE="13350000000000000" LAST_MODIFIED="0" PERSONAL_TOOLBAR_FOLDER="true">Bookmarks bar</H3>
+    <DL><p>
+        <DT><A HREF="https://news.example.com/" ADD_DATE="13350000000000000" ICON="data:image/png;base64,AAAA">News &#39;n&#39; Views</A>
+    </DL><p>
+    <DT><H3 ADD_DATE="13350000000000000" LAST_MODIFIED="0">Other bookmarks</H3>
+    <DL><p>
+        <DT><A HREF="https://www.example.net/a?b=c&amp;d=e" ADD_DATE="13350000000000000">A long
+            title</A>
+    </DL><p>
+</DL><p>
+)html";
+
+struct ReadCase {
+  const char* name;
+  std::string text;
+  std::optional<Links> expected;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
+std::string Bookmarks(const std::string& entries) {
+  return std::string(kDoctype) + "<DL><p>\n" + entries + "</DL><p>\n";
+}
+
+class ReadBookmarksFileTest : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadBookmarksFileTest, GivesThePagesInTheFilesOrder) {
+  EXPECT_EQ(orlenta::ReadBookmarksFile(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadBookmarksFileTest,
+    testing::Values(
+        ReadCase{"FirefoxExport", kFirefoxExport,
+                 Links{{"https://www.example.org/", "Example & Co"},
+                       {"https://例え.jp/?q=1&r=2", "東京 <新宿> \"駅\""}}},
+        ReadCase{"ChromiumExport", kChromiumExport,
+                 Links{{"https://news.example.com/", "News 'n' Views"},
+                       {"https://www.example.net/a?b=c&d=e", "A long title"}}},
+        ReadCase{"NoBookmarks", Bookmarks(""), Links{}},
+        ReadCase{"NestedFoldersInOrder",
+                 Bookmarks("<DT><A HREF=\"a\">1</A>\n<DT><H3>F</H3>\n<DL><p>\n"
+                           "<DT><H3>G</H3>\n<DL><p><DT><A HREF=\"b\">2</A></DL><p>\n"
+                           "<DT><A HREF=\"c\">3</A>\n</DL><p>\n<DT><A HREF=\"d\">4</A>\n"),
+                 Links{{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}}},
+        ReadCase{"SchemesSkippedInAnyCase",
+                 Bookmarks("<DT><A HREF=\"PLACE:x\">p</A><DT><A HREF=\" JavaScript:x\">j</A>"
+                           "<DT><A HREF=\"placebo:x\">kept</A>"),
+                 Links{{"placebo:x", "kept"}}},
+        ReadCase{"AnchorsAndEmptyAddressesSkipped",
+                 Bookmarks("<DT><A NAME=\"top\">anchor</A><DT><A HREF=\"\">none</A>"
+                           "<DT><A HREF=\"  \">blank</A><DT><A HREF=\"x\">x</A>"),
+                 Links{{"x", "x"}}},
+        ReadCase{"EmptyTitleKeptEmpty", Bookmarks("<DT><A HREF=\"x\"></A>"), Links{{"x", ""}}},
+        ReadCase{"TagsInsideATitleLeaveTheirText",
+                 Bookmarks("<DT><A HREF=\"x\">a <B>bold</B> word</A>"),
+                 Links{{"x", "a bold word"}}},
+        ReadCase{"AnAInsideAnotherEndsIt",
+                 Bookmarks("<DT><A HREF=\"x\">first<DT><A HREF=\"y\">second</A>"),
+                 Links{{"x", "first"}, {"y", "second"}}},
+        ReadCase{"LineBreaksAndTabsLeaveTheAddress",
+                 Bookmarks("<DT><A HREF=\"https://a.example/\n\tpath\">t</A>"),
+                 Links{{"https://a.example/path", "t"}}},
+        ReadCase{"EncodedLineBreaksLeaveTitleAndAddress",
+                 Bookmarks("<DT><A HREF=\"x&#10;y\">a&#13;&#10;b&#1;c</A>"), Links{{"xy", "a bc"}}},
+        ReadCase{"UnquotedAndSingleQuotedAddresses",
+                 Bookmarks("<DT><a href=https://u.example/>u</a><DT><a href='s'>s</a>"),
+                 Links{{"https://u.example/", "u"}, {"s", "s"}}},
+        ReadCase{"GreaterThanInsideAQuotedIcon",
+                 Bookmarks("<DT><A ICON=\"data:x>y\" HREF=\"x\">x</A>"), Links{{"x", "x"}}},
+        ReadCase{"DoctypeInAnyCaseAfterAByteOrderMarkAndBlanks",
+                 "\xEF\xBB\xBF \r\n<!doctype  netscape-bookmark-file-1 >\n<DL><A HREF=\"x\">t</A>",
+                 Links{{"x", "t"}}},
+        ReadCase{"NonUtf8BytesPassThrough", Bookmarks("<DT><A HREF=\"x\">\x93\xFA\x96\x7B</A>"),
+                 Links{{"x", "\x93\xFA\x96\x7B"}}},
+        ReadCase{"AnHtmlPageIsNone",
+                 "<!DOCTYPE html>\n<html><body><a href=\"x\">x</a></body></html>", std::nullopt},
+        ReadCase{"ALinkListWithoutTheDoctypeIsNone", "<DL><p><DT><A HREF=\"x\">x</A></DL>",
+                 std::nullopt},
+        ReadCase{"DoctypeLaterInTheFileIsNone", std::string("<p>\n") + kDoctype, std::nullopt},
+        ReadCase{"EmptyFileIsNone", "", std::nullopt},
+        ReadCase{"PlainTextIsNone", "https://www.example.org/\n", std::nullopt},
+        ReadCase{"CutOffInsideATagIsNone", std::string(kDoctype) + "<DL><DT><A HREF=\"x",
+                 std::nullopt},
+        ReadCase{"CutOffInsideALinkIsNone", std::string(kDoctype) + "<DL><DT><A HREF=\"x\">ti",
+                 std::nullopt},
+        ReadCase{"UnendedCommentIsNone", std::string(kDoctype) + "<!-- x <DL>", std::nullopt}),
+    [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+
+TEST(StartsAsBookmarksFile, NeedsTheWholeDoctypeInTheHead) {
+  EXPECT_TRUE(orlenta::StartsAsBookmarksFile(kDoctype));
+  EXPECT_FALSE(orlenta::StartsAsBookmarksFile("<!DOCTYPE NETSCAPE-Bookmark-file-1"));
+  EXPECT_FALSE(orlenta::StartsAsBookmarksFile("<!DOCTYPE NETSCAPE-Bookmark-file-10>"));
+  EXPECT_FALSE(orlenta::StartsAsBookmarksFile("x<!DOCTYPE NETSCAPE-Bookmark-file-1>"));
+}
+
+}  // namespace

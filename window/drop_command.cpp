@@ -1,0 +1,56 @@
+#include <array>
+
+#include "links/dropped_data.h"
+#include "links/dropped_file.h"
+#include "platform/message_box.h"
+#include "res/resource_ids.h"
+#include "settings/settings_record.h"
+#include "window/link_drop.h"
+#include "window/page_builder_dlg.h"
+
+namespace ids = orlenta::res;
+
+namespace {
+
+constexpr int kLinkPage = 0;
+
+// The slot whose URL or name edit `id` is; beside the slots for any other.
+int SlotOfControl(int id) {
+  for (int slot = 1; slot <= orlenta::kLinkSlotCount; ++slot) {
+    if (id == ids::UrlEditId(slot) || id == ids::NameEditId(slot)) return slot;
+  }
+  return orlenta::kBesideTheSlots;
+}
+
+}  // namespace
+
+bool CPageBuilderDlg::AcceptsDrop(int id, const platform::DropData& data) {
+  return CTabCtrl(GetDlgItem(ids::IDC_TAB)).GetCurSel() == kLinkPage &&
+         orlenta::TakesDrop(SlotOfControl(id), orlenta::ReadDroppedData(data));
+}
+
+// The drop changes the edits only: their texts reach the settings file with
+// the next save of the link group, as typed ones do. A file that cannot be
+// read is reported by the dialog's message handling with the stop box.
+void CPageBuilderDlg::OnDropData(int id, const platform::DropData& data) {
+  std::array<orlenta::SlotTexts, orlenta::kLinkSlotCount> slots;
+  for (int slot = 1; slot <= orlenta::kLinkSlotCount; ++slot) {
+    slots[slot - 1] = {GetDlgItem(ids::UrlEditId(slot)).GetWindowText(),
+                       GetDlgItem(ids::NameEditId(slot)).GetWindowText()};
+  }
+  const auto before = slots;
+  const std::optional<orlenta::DropReport> report = orlenta::ApplyDrop(
+      SlotOfControl(id), orlenta::ReadDroppedData(data), slots, orlenta::ReadDroppedFile);
+  for (int slot = 1; slot <= orlenta::kLinkSlotCount; ++slot) {
+    const orlenta::SlotTexts& texts = slots[slot - 1];
+    if (texts.url != before[slot - 1].url) {
+      GetDlgItem(ids::UrlEditId(slot)).SetWindowText(texts.url);
+    }
+    if (texts.name != before[slot - 1].name) {
+      GetDlgItem(ids::NameEditId(slot)).SetWindowText(texts.name);
+    }
+  }
+  if (report) {
+    AfxMessageBox(report->text, report->is_warning ? MB_ICONEXCLAMATION : MB_ICONINFORMATION);
+  }
+}

@@ -1,0 +1,82 @@
+#include "window/link_drop.h"
+
+#include <string_view>
+#include <vector>
+
+#include "links/bookmarks_file.h"
+#include "links/shortcut_file.h"
+#include "platform/os/file_exception.h"
+
+namespace orlenta {
+namespace {
+
+// Shortcut files are a few lines; anything beyond this is no shortcut.
+constexpr std::size_t kShortcutFileLimit = 64 * 1024;
+constexpr std::size_t kWholeFile = static_cast<std::size_t>(-1);
+
+DropReport NotBookmarks(std::string_view path) {
+  return {std::string(path) +
+              " はブックマークのファイルとして読めませんでした。\n"
+              "ブラウザから書き出したブックマークのファイルをドロップしてください。",
+          true};
+}
+
+std::optional<DropReport> ImportBookmarks(const std::vector<std::string>& files,
+                                          std::span<SlotTexts> slots, const FileReader& read_file) {
+  std::vector<Link> links;
+  for (const std::string& path : files) {
+    // By its start first, so that no other file is read whole.
+    if (!StartsAsBookmarksFile(read_file(path, kBookmarksFileHeadSize))) return NotBookmarks(path);
+    const std::optional<std::vector<Link>> bookmarks =
+        ReadBookmarksFile(read_file(path, kWholeFile));
+    if (!bookmarks) return NotBookmarks(path);
+    links.insert(links.end(), bookmarks->begin(), bookmarks->end());
+  }
+  return DropReport{FillReport(FillEmptySlots(slots, links))};
+}
+
+// A file dropped on a slot that cannot be read, a folder say, is no
+// bookmarks file but a file to link to.
+bool IsReadableBookmarksFile(const std::string& path, const FileReader& read_file) {
+  try {
+    return StartsAsBookmarksFile(read_file(path, kBookmarksFileHeadSize));
+  } catch (const CFileException&) {
+    return false;
+  }
+}
+
+// The link a file dropped on a slot stands for: a shortcut's, or its own URI.
+std::optional<Link> FileLink(const std::string& path, const DroppedData& dropped,
+                             const FileReader& read_file) {
+  if (IsShortcutFileName(path)) {
+    if (std::optional<Link> link = ReadShortcutFile(path, read_file(path, kShortcutFileLimit))) {
+      return link;
+    }
+  }
+  return dropped.link;
+}
+
+}  // namespace
+
+bool TakesDrop(int slot, const DroppedData& dropped) {
+  return !dropped.files.empty() || (slot != kBesideTheSlots && dropped.link.has_value());
+}
+
+std::optional<DropReport> ApplyDrop(int slot, const DroppedData& dropped,
+                                    std::span<SlotTexts> slots, const FileReader& read_file) {
+  std::optional<Link> link = dropped.link;
+  if (!dropped.files.empty()) {
+    const std::string& first = dropped.files.front();
+    // Beside the slots a file that cannot be read is reported as that.
+    const bool bookmarks = slot == kBesideTheSlots
+                               ? StartsAsBookmarksFile(read_file(first, kBookmarksFileHeadSize))
+                               : IsReadableBookmarksFile(first, read_file);
+    if (bookmarks) return ImportBookmarks(dropped.files, slots, read_file);
+    if (slot == kBesideTheSlots) return NotBookmarks(first);
+    link = FileLink(first, dropped, read_file);
+  }
+  if (slot != kBesideTheSlots && link) PutLinkInSlot(slots[slot - 1], *link);
+  return std::nullopt;
+}
+
+}  // namespace orlenta

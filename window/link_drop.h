@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "links/dropped_data.h"
+#include "window/slot_filling.h"
+
+namespace orlenta {
+
+// Reads at most `limit` bytes from the start of a local file; throws
+// CFileException when it cannot.
+using FileReader = std::function<std::string(const std::string& path, std::size_t limit)>;
+
+// Where on the link page a drop lands: on the edits of a slot (1 to 13), or
+// beside them (kBesideTheSlots).
+inline constexpr int kBesideTheSlots = 0;
+
+// Whether the link page takes a drag there: a link or a file on a slot's
+// edits, files anywhere.
+bool TakesDrop(int slot, const DroppedData& dropped);
+
+// The box a drop ends with.
+struct DropReport {
+  std::string text;
+  bool is_warning = false;
+
+  friend bool operator==(const DropReport&, const DropReport&) = default;
+};
+
+// What a drop does to the link page's slots. Bookmarks files anywhere fill
+// the empty slots, and the report says how many did not fit; any other file
+// beside the slots is refused with a warning and changes nothing. On a slot,
+// a link, a shortcut file's link or a file's own URI goes into that slot.
+std::optional<DropReport> ApplyDrop(int slot, const DroppedData& dropped,
+                                    std::span<SlotTexts> slots, const FileReader& read_file);
+
+}  // namespace orlenta

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "links/link.h"
+
+namespace orlenta {
+
+// One link slot as its two edits on the link page hold it.
+struct SlotTexts {
+  std::string url;
+  std::string name;
+
+  friend bool operator==(const SlotTexts&, const SlotTexts&) = default;
+};
+
+struct FillCount {
+  int added = 0;
+  int left_out = 0;
+
+  friend bool operator==(const FillCount&, const FillCount&) = default;
+};
+
+// Puts the links, in their order, into the empty slots, first slot first; a
+// slot is empty when both its URL and its name are. Links beyond the last
+// empty slot are only counted. No slot that holds anything is changed.
+FillCount FillEmptySlots(std::span<SlotTexts> slots, std::span<const Link> links);
+
+// A link dropped on a slot: its URL replaces the slot's; its title becomes
+// the name only when the slot has none.
+void PutLinkInSlot(SlotTexts& slot, const Link& link);
+
+// What the box after an import says.
+std::string FillReport(FillCount count);
+
+}  // namespace orlenta
