@@ -162,7 +162,7 @@ class OrlentaRun:
         env = {name: value for name, value in self.env().items()
                if name not in ("DISPLAY", "WAYLAND_DISPLAY")}
         env.update(display or {})
-        return subprocess.run([str(self.program), *arguments], env=env,
+        return subprocess.run([*self.command(), *arguments], env=env,
                               stdin=subprocess.DEVNULL, capture_output=True,
                               timeout=STEP_TIMEOUT)
 
