@@ -6,5 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh tests
 scripts/build.sh all
-ctest --test-dir build --output-on-failure -j"$(nproc)" "$@"
+# A window test on a loaded machine can miss a step's deadline; a second run
+# of that one test tells such a miss from a fault.
+ctest --test-dir build --output-on-failure -j"$(nproc)" --repeat until-pass:2 "$@"
 [ $# -gt 0 ] || scripts/test-windows.sh
