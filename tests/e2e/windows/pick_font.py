@@ -17,7 +17,7 @@ from saved_settings import FONT
 from wine_session import WineDisplay
 
 DEFAULT_FACE = "ＭＳ 明朝"
-CHOSEN_FACE = "IPA P明朝"
+CHOSEN_FACE = "IPAゴシック"
 FONT_BUTTON = 1068
 # The picker's face and size fields, and its frame of effects.
 FACE_COMBO = 1136
@@ -66,12 +66,17 @@ def main():
             if fields[EFFECTS_FRAME].visible:
                 raise AssertionError("the picker offers effects")
             first_face = fields[FACE_COMBO].text
+            if first_face == CHOSEN_FACE:
+                raise AssertionError(f"the picker starts on {CHOSEN_FACE!r}, the face to choose")
             run.answer(picker, "Return")
             check_face(run, first_face)
 
             picker, _ = open_picker(run)
             run.server.press(picker, "alt+f")
             run.server.type_text(picker, CHOSEN_FACE)
+            # Wine empties the size field when a face is typed; Windows keeps it.
+            run.server.press(picker, "alt+s")
+            run.server.type_text(picker, "8")
             run.answer(picker, "Return")
             check_face(run, CHOSEN_FACE)
 
