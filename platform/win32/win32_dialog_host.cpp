@@ -140,9 +140,11 @@ void Win32DialogHost::SetText(int id, std::string_view text) {
 void Win32DialogHost::Show(int id, int show_command) { ::ShowWindow(Control(id), show_command); }
 
 void Win32DialogHost::Move(int id, const CRect& client_pixels, bool repaint) {
+  // Before the dialog is first shown there is nothing on the screen to
+  // repaint: showing it paints every control.
   ::MoveWindow(Control(id), scale_.ToScreen(client_pixels.left), scale_.ToScreen(client_pixels.top),
                scale_.ToScreen(client_pixels.Width()), scale_.ToScreen(client_pixels.Height()),
-               repaint);
+               repaint && ::IsWindowVisible(window_));
 }
 
 CRect Win32DialogHost::ControlRect(int id) const {
