@@ -2,7 +2,20 @@
 
 #include <shlobj.h>
 
+#include "platform/win32/system_functions.h"
+
 namespace platform::win32 {
+
+namespace {
+
+void ShellExecuteOpen(const char* target, int show) {
+  static auto* const shell_execute =
+      SystemFunction<decltype(::ShellExecuteA)>("shell32.dll", "ShellExecuteA");
+  EnterShellApartment();
+  shell_execute(nullptr, "open", target, nullptr, nullptr, show);
+}
+
+}  // namespace
 
 std::unique_ptr<DialogHost> Win32Backend::CreateDialogHost(const DialogTemplate& dialog_template,
                                                            DialogEvents& events) {
@@ -16,17 +29,18 @@ int Win32Backend::MessageBox(DialogHost* owner, std::string_view text, std::stri
 }
 
 void Win32Backend::OpenHelp(const std::string& help_file) {
-  ::ShellExecuteA(nullptr, "open", help_file.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  ShellExecuteOpen(help_file.c_str(), SW_SHOWNORMAL);
 }
 
 void Win32Backend::ShellOpen(std::string_view target) {
-  ::ShellExecuteA(nullptr, "open", std::string(target).c_str(), nullptr, nullptr, SW_SHOW);
+  ShellExecuteOpen(std::string(target).c_str(), SW_SHOW);
 }
 
 std::string Win32Backend::DesktopFolder() const {
+  static auto* const folder_path =
+      SystemFunction<decltype(::SHGetFolderPathA)>("shell32.dll", "SHGetFolderPathA");
   char path[MAX_PATH] = {};
-  if (FAILED(
-          ::SHGetFolderPathA(nullptr, CSIDL_DESKTOPDIRECTORY, nullptr, SHGFP_TYPE_CURRENT, path))) {
+  if (FAILED(folder_path(nullptr, CSIDL_DESKTOPDIRECTORY, nullptr, SHGFP_TYPE_CURRENT, path))) {
     return {};
   }
   return path;

@@ -1,10 +1,9 @@
 // The framework's entry point on Windows: the command line, then the
-// system's controls and COM for the shell's browser, and the application
-// object's InitInstance runs the program on the Win32 backend.
+// system's controls, and the application object's InitInstance runs the
+// program on the Win32 backend.
 #include <windows.h>
 
 #include <commctrl.h>
-#include <objbase.h>
 
 #include <cstdlib>
 #include <optional>
@@ -14,25 +13,6 @@
 #include "platform/os/executable_path.h"
 #include "platform/win32/win32_backend.h"
 #include "platform/win_app.h"
-
-namespace {
-
-// The shell's folder browser needs COM on its thread, in a single-threaded
-// apartment.
-class ComApartment {
- public:
-  ComApartment() : initialised_(SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-  ~ComApartment() {
-    if (initialised_) ::CoUninitialize();
-  }
-  ComApartment(const ComApartment&) = delete;
-  ComApartment& operator=(const ComApartment&) = delete;
-
- private:
-  bool initialised_;
-};
-
-}  // namespace
 
 int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*command_line*/,
                    int /*show*/) {
@@ -49,7 +29,6 @@ int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*comma
   const INITCOMMONCONTROLSEX classes{sizeof classes,
                                      ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_UPDOWN_CLASS};
   ::InitCommonControlsEx(&classes);
-  const ComApartment com;
   app->InitInstance();
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <commdlg.h>
 #include <shlobj.h>
 
+#include "platform/win32/system_functions.h"
 #include "platform/win32/win32_backend.h"
 #include "platform/win32/win32_fonts.h"
 
@@ -18,7 +19,9 @@ std::optional<COLORREF> Win32Backend::ChooseColor(DialogHost* owner, COLORREF in
   picker.lpCustColors = custom_colors.data();
   // An initial colour of 0 is none.
   picker.Flags = initial != 0 ? CC_RGBINIT : 0;
-  if (!::ChooseColorA(&picker)) return std::nullopt;
+  static auto* const choose_color =
+      SystemFunction<decltype(::ChooseColorA)>("comdlg32.dll", "ChooseColorA");
+  if (!choose_color(&picker)) return std::nullopt;
   return picker.rgbResult;
 }
 
@@ -35,7 +38,9 @@ bool Win32Backend::ChooseFont(DialogHost* owner, FontDescription& font, int size
     picker.nSizeMin = size_min;
     picker.nSizeMax = size_max;
   }
-  if (!::ChooseFontA(&picker)) return false;
+  static auto* const choose_font =
+      SystemFunction<decltype(::ChooseFontA)>("comdlg32.dll", "ChooseFontA");
+  if (!choose_font(&picker)) return false;
   CopyChosenFont(description, font);
   return true;
 }
@@ -50,11 +55,18 @@ std::string Win32Backend::BrowseForFolder(DialogHost* owner, std::string_view ti
   request.hwndOwner = WindowOf(owner);
   request.lpszTitle = title_text.c_str();
   request.ulFlags = BIF_RETURNONLYFSDIRS;
-  PIDLIST_ABSOLUTE chosen = ::SHBrowseForFolderA(&request);
+  static auto* const browse =
+      SystemFunction<decltype(::SHBrowseForFolderA)>("shell32.dll", "SHBrowseForFolderA");
+  static auto* const path_of =
+      SystemFunction<decltype(::SHGetPathFromIDListA)>("shell32.dll", "SHGetPathFromIDListA");
+  static auto* const free_item_list =
+      SystemFunction<decltype(::CoTaskMemFree)>("ole32.dll", "CoTaskMemFree");
+  EnterShellApartment();
+  PIDLIST_ABSOLUTE chosen = browse(&request);
   if (chosen == nullptr) return {};
   char path[MAX_PATH] = {};
-  const bool has_path = ::SHGetPathFromIDListA(chosen, path);
-  ::CoTaskMemFree(chosen);
+  const bool has_path = path_of(chosen, path);
+  free_item_list(chosen);
   return has_path ? std::string(path) : std::string();
 }
 

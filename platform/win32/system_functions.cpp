@@ -1,0 +1,43 @@
+#include "platform/win32/system_functions.h"
+
+#include <objbase.h>
+
+#include <string>
+
+namespace platform::win32 {
+
+FARPROC SystemProcedure(const char* library, const char* name) {
+  // Only the system folder is searched, so no DLL of that name elsewhere,
+  // beside the program or in the current folder, is ever loaded instead.
+  const HMODULE module = ::LoadLibraryExA(library, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+  const FARPROC procedure = module != nullptr ? ::GetProcAddress(module, name) : nullptr;
+  if (procedure == nullptr) {
+    ::FatalAppExitA(0, (std::string(library) + " に " + name + " がありません。").c_str());
+  }
+  return procedure;
+}
+
+namespace {
+
+class ComApartment {
+ public:
+  ComApartment()
+      : uninitialize_(SystemFunction<decltype(::CoUninitialize)>("ole32.dll", "CoUninitialize")),
+        initialised_(SUCCEEDED(SystemFunction<decltype(::CoInitializeEx)>(
+            "ole32.dll", "CoInitializeEx")(nullptr, COINIT_APARTMENTTHREADED))) {}
+  ~ComApartment() {
+    if (initialised_) uninitialize_();
+  }
+  ComApartment(const ComApartment&) = delete;
+  ComApartment& operator=(const ComApartment&) = delete;
+
+ private:
+  decltype(::CoUninitialize)* uninitialize_;
+  bool initialised_;
+};
+
+}  // namespace
+
+void EnterShellApartment() { static const ComApartment apartment; }
+
+}  // namespace platform::win32
