@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/gdi.h"
@@ -176,7 +177,21 @@ int Win32DialogHost::GetCurSel(int id) const {
 }
 
 void Win32DialogHost::SetUpDownPos(int id, int position) {
-  ::SendMessageA(Control(id), UDM_SETPOS, 0, MAKELPARAM(static_cast<WORD>(position), 0));
+  // The system's control would move a position outside its range to the
+  // nearer end and write that into its buddy, so a stored size the user
+  // never stepped would be saved changed. Such a position goes into the buddy
+  // as it is, as on other systems; a step starts from the buddy's number.
+  HWND up_down = Control(id);
+  int lower = 0;
+  int upper = 0;
+  ::SendMessageA(up_down, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lower),
+                 reinterpret_cast<LPARAM>(&upper));
+  if (position < std::min(lower, upper) || position > std::max(lower, upper)) {
+    const auto buddy = reinterpret_cast<HWND>(::SendMessageA(up_down, UDM_GETBUDDY, 0, 0));
+    ::SetWindowTextA(buddy, std::to_string(position).c_str());
+    return;
+  }
+  ::SendMessageA(up_down, UDM_SETPOS, 0, MAKELPARAM(static_cast<WORD>(position), 0));
 }
 
 void Win32DialogHost::SetUpDownRange(int id, int lower, int upper) {

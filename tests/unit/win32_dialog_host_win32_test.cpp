@@ -180,6 +180,24 @@ TEST_F(Win32DialogHostTest, TheSpinnersStepArrivesWithItsNewPositionOnce) {
   EXPECT_EQ(host_.GetText(IDC_SIZE_EDIT), "6");
 }
 
+// A stored size outside 1 to 7 is shown as it is at every paint, which
+// sets the position and then the range; a step brings it into the range.
+TEST_F(Win32DialogHostTest, APositionOutsideTheRangeStaysInTheBuddyUntilAStep) {
+  for (int paint = 0; paint < 2; ++paint) {
+    host_.SetUpDownPos(IDC_SIZE_SPIN, 12);
+    host_.SetUpDownRange(IDC_SIZE_SPIN, 1, 7);
+    EXPECT_EQ(host_.GetText(IDC_SIZE_EDIT), "12") << "paint " << paint;
+  }
+  host_.SetFocus(IDC_SIZE_EDIT);
+  RunThrough({{Control(IDC_SIZE_EDIT), WM_KEYDOWN, VK_DOWN, 0},
+              {Control(IDC_SIZE_EDIT), WM_KEYUP, VK_DOWN, 0}});
+  EXPECT_EQ(host_.GetText(IDC_SIZE_EDIT), "7");
+
+  host_.SetUpDownPos(IDC_SIZE_SPIN, 3);
+  EXPECT_EQ(host_.GetText(IDC_SIZE_EDIT), "3");
+  EXPECT_EQ(::SendMessageA(Control(IDC_SIZE_SPIN), UDM_GETPOS32, 0, 0), 3);
+}
+
 TEST_F(Win32DialogHostTest, OwnerDrawnLabelsAreDrawnByTheDialogInTheirOwnCoordinates) {
   std::vector<CRect> drawn;
   events_.on_message = [&](const Message& message) {
