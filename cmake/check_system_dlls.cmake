@@ -1,10 +1,10 @@
 # Fails unless PROGRAM imports only DLLs that come with Windows, and of those
 # only what showing its window needs: the C++ runtime is linked in, no
-# toolkit comes along, and the common dialogs, the shell and COM are loaded
-# when first used.
+# toolkit comes along, and the common dialogs and the shell are loaded when
+# first used.
 # cmake -DOBJDUMP=... -DPROGRAM=... -P check_system_dlls.cmake
 cmake_minimum_required(VERSION 3.25)
-set(system_dlls comctl32.dll gdi32.dll kernel32.dll msvcrt.dll user32.dll)
+set(system_dlls comctl32.dll gdi32.dll kernel32.dll msvcrt.dll ole32.dll user32.dll)
 execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE headers RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "cannot read ${PROGRAM}")

@@ -1,7 +1,5 @@
 #include "platform/win32/system_functions.h"
 
-#include <objbase.h>
-
 #include <string>
 
 namespace platform::win32 {
@@ -16,28 +14,5 @@ FARPROC SystemProcedure(const char* library, const char* name) {
   }
   return procedure;
 }
-
-namespace {
-
-class ComApartment {
- public:
-  ComApartment()
-      : uninitialize_(SystemFunction<decltype(::CoUninitialize)>("ole32.dll", "CoUninitialize")),
-        initialised_(SUCCEEDED(SystemFunction<decltype(::CoInitializeEx)>(
-            "ole32.dll", "CoInitializeEx")(nullptr, COINIT_APARTMENTTHREADED))) {}
-  ~ComApartment() {
-    if (initialised_) uninitialize_();
-  }
-  ComApartment(const ComApartment&) = delete;
-  ComApartment& operator=(const ComApartment&) = delete;
-
- private:
-  decltype(::CoUninitialize)* uninitialize_;
-  bool initialised_;
-};
-
-}  // namespace
-
-void EnterShellApartment() { static const ComApartment apartment; }
 
 }  // namespace platform::win32

@@ -1,8 +1,8 @@
 #pragma once
 
-// The common dialogs, the shell and COM, loaded from the system folder when
-// a picker, the browser or the shell is first used: linked in, they would
-// cost every start-up the memory that few runs need.
+// The common dialogs and the shell, loaded from the system folder when a
+// picker, the browser or the shell is first used: linked in, they would cost
+// every start-up the memory that few runs need.
 #include <windows.h>
 
 namespace platform::win32 {
@@ -16,9 +16,5 @@ Function* SystemFunction(const char* library, const char* name) {
   // Through void*: a FARPROC is a function pointer of another type.
   return reinterpret_cast<Function*>(reinterpret_cast<void*>(SystemProcedure(library, name)));
 }
-
-// COM in a single-threaded apartment on this thread, as the shell's browser
-// and its "open" need: entered at the first call, left at exit.
-void EnterShellApartment();
 
 }  // namespace platform::win32

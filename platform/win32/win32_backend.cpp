@@ -11,7 +11,6 @@ namespace {
 void ShellExecuteOpen(const char* target, int show) {
   static auto* const shell_execute =
       SystemFunction<decltype(::ShellExecuteA)>("shell32.dll", "ShellExecuteA");
-  EnterShellApartment();
   shell_execute(nullptr, "open", target, nullptr, nullptr, show);
 }
 

@@ -35,6 +35,10 @@ Win32DialogHost::~Win32DialogHost() {
   // The dialog object is being destroyed: what the window says as it goes
   // is for nobody.
   ::SetWindowLongPtrW(window_, DWLP_USER, 0);
+  if (drop_target_ != nullptr) {
+    ::RevokeDragDrop(window_);
+    drop_target_->Release();
+  }
   ::DestroyWindow(window_);
 }
 
@@ -55,7 +59,16 @@ void Win32DialogHost::CreateControls() {
   }
 }
 
-void Win32DialogHost::AcceptDrops(std::vector<std::string> /*formats*/) {}
+void Win32DialogHost::AcceptDrops(std::vector<std::string> formats) {
+  if (drop_target_ != nullptr || window_ == nullptr) return;
+  auto* target = new Win32DropTarget(window_, events_, std::move(formats));
+  // The system holds a reference of its own while the target is registered.
+  if (SUCCEEDED(::RegisterDragDrop(window_, target))) {
+    drop_target_ = target;
+  } else {
+    target->Release();
+  }
+}
 
 void Win32DialogHost::ShowCentred() {
   // On the work area of the screen the window is on, as the dialog manager
@@ -249,6 +262,9 @@ INT_PTR Win32DialogHost::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return TRUE;
     case WM_ENDSESSION:
       if (wparam) events_.OnMessage(Message{.message = WM_ENDSESSION});
+      return TRUE;
+    case Win32DropTarget::kDeliverDrop:
+      if (drop_target_ != nullptr) drop_target_->DeliverDrop();
       return TRUE;
     case WM_QUERYDRAGICON:
       return reinterpret_cast<INT_PTR>(big_icon_);

@@ -6,6 +6,7 @@
 
 #include "platform/dialog_host.h"
 #include "platform/win32/dpi_scale.h"
+#include "platform/win32/win32_drop_target.h"
 
 namespace platform::win32 {
 
@@ -22,9 +23,6 @@ class Win32DialogHost : public DialogHost {
   Win32DialogHost& operator=(const Win32DialogHost&) = delete;
 
   void CreateControls() override;
-  // Drags are not offered to the dialog here: the system's drag and drop
-  // speaks clipboard formats and shell paths, which the dialog does not
-  // read, so a drop is the controls' own.
   void AcceptDrops(std::vector<std::string> formats) override;
   void ShowCentred() override;
   void RunModal() override;
@@ -68,6 +66,8 @@ class Win32DialogHost : public DialogHost {
   std::vector<DWORD> resource_;
   HWND window_ = nullptr;
   HICON big_icon_ = nullptr;
+  // Registered with the system while the window lives; none without drops.
+  Win32DropTarget* drop_target_ = nullptr;
   // Set by SetCursor while a WM_SETCURSOR is handled: the dialog chose it.
   bool cursor_chosen_ = false;
   // Focus asked for while hidden; the system would drop it, so it waits.

@@ -1,9 +1,10 @@
 // The framework's entry point on Windows: the command line, then the
-// system's controls, and the application object's InitInstance runs the
-// program on the Win32 backend.
+// system's controls and OLE, and the application object's InitInstance runs
+// the program on the Win32 backend.
 #include <windows.h>
 
 #include <commctrl.h>
+#include <ole2.h>
 
 #include <cstdlib>
 #include <optional>
@@ -13,6 +14,25 @@
 #include "platform/os/executable_path.h"
 #include "platform/win32/win32_backend.h"
 #include "platform/win_app.h"
+
+namespace {
+
+// Drops reach the dialog through OLE, and the shell's browser and "open"
+// need its single-threaded apartment too.
+class OleApartment {
+ public:
+  OleApartment() : initialised_(SUCCEEDED(::OleInitialize(nullptr))) {}
+  ~OleApartment() {
+    if (initialised_) ::OleUninitialize();
+  }
+  OleApartment(const OleApartment&) = delete;
+  OleApartment& operator=(const OleApartment&) = delete;
+
+ private:
+  bool initialised_;
+};
+
+}  // namespace
 
 int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*command_line*/,
                    int /*show*/) {
@@ -29,6 +49,7 @@ int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*comma
   const INITCOMMONCONTROLSEX classes{sizeof classes,
                                      ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_UPDOWN_CLASS};
   ::InitCommonControlsEx(&classes);
+  const OleApartment ole;
   app->InitInstance();
   return 0;
 }

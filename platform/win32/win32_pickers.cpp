@@ -59,14 +59,11 @@ std::string Win32Backend::BrowseForFolder(DialogHost* owner, std::string_view ti
       SystemFunction<decltype(::SHBrowseForFolderA)>("shell32.dll", "SHBrowseForFolderA");
   static auto* const path_of =
       SystemFunction<decltype(::SHGetPathFromIDListA)>("shell32.dll", "SHGetPathFromIDListA");
-  static auto* const free_item_list =
-      SystemFunction<decltype(::CoTaskMemFree)>("ole32.dll", "CoTaskMemFree");
-  EnterShellApartment();
   PIDLIST_ABSOLUTE chosen = browse(&request);
   if (chosen == nullptr) return {};
   char path[MAX_PATH] = {};
   const bool has_path = path_of(chosen, path);
-  free_item_list(chosen);
+  ::CoTaskMemFree(chosen);
   return has_path ? std::string(path) : std::string();
 }
 

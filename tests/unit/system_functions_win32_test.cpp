@@ -1,14 +1,12 @@
 // The system functions the program loads when first used.
 #include "platform/win32/system_functions.h"
 
-#include <objbase.h>
 #include <shlobj.h>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using platform::win32::EnterShellApartment;
 using platform::win32::SystemFunction;
 
 TEST(SystemFunctionTest, IsTheSystemsOwnFunctionOfThatName) {
@@ -19,19 +17,6 @@ TEST(SystemFunctionTest, IsTheSystemsOwnFunctionOfThatName) {
   char windows[MAX_PATH] = {};
   ASSERT_NE(::GetWindowsDirectoryA(windows, MAX_PATH), 0u);
   EXPECT_STREQ(through_it, windows);
-}
-
-// The shell's browser and "open" need a single-threaded apartment.
-TEST(ShellApartmentTest, PutsTheThreadInASingleThreadedApartmentOnce) {
-  EnterShellApartment();
-  EnterShellApartment();
-  APTTYPE type{};
-  APTTYPEQUALIFIER qualifier{};
-  ASSERT_EQ(::CoGetApartmentType(&type, &qualifier), S_OK);
-  EXPECT_TRUE(type == APTTYPE_MAINSTA || type == APTTYPE_STA) << type;
-  // Already entered: a further entry would be a nested one.
-  EXPECT_EQ(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED), S_FALSE);
-  ::CoUninitialize();
 }
 
 }  // namespace
