@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/gdi.h"
+#include "platform/win32/accessible_name.h"
 #include "platform/win32/dialog_resource.h"
 #include "platform/win32/win32_dc.h"
 #include "platform/win32/win32_pictures.h"
@@ -51,6 +52,12 @@ void Win32DialogHost::CreateControls() {
                                          reinterpret_cast<const DLGTEMPLATE*>(resource_.data()),
                                          nullptr, DialogProc, reinterpret_cast<LPARAM>(this));
   if (window_ == nullptr) return;
+  if (template_.accessible_name != nullptr) {
+    for (const ControlTemplate& control : template_.controls) {
+      const std::string name = template_.accessible_name(control);
+      if (!name.empty()) GiveAccessibleName(Control(control.id), name);
+    }
+  }
   const int icon_size = ::GetSystemMetrics(SM_CXICON);
   for (const ControlTemplate& control : template_.controls) {
     if (control.icon == nullptr) continue;

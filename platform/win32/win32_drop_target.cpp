@@ -12,7 +12,7 @@ Win32DropTarget::Win32DropTarget(HWND dialog, DialogEvents& events,
 
 HRESULT Win32DropTarget::QueryInterface(REFIID id, void** object) {
   if (object == nullptr) return E_POINTER;
-  if (id == IID_IUnknown || id == IID_IDropTarget) {
+  if (id == __uuidof(IUnknown) || id == __uuidof(IDropTarget)) {
     *object = static_cast<IDropTarget*>(this);
     AddRef();
     return S_OK;

@@ -3,11 +3,13 @@
 #include "platform/win32/win32_dialog_host.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/gdi.h"
@@ -178,6 +180,50 @@ TEST_F(Win32DialogHostTest, TheSpinnersStepArrivesWithItsNewPositionOnce) {
   EXPECT_EQ(steps[0].control_id, IDC_SIZE_SPIN);
   EXPECT_EQ(steps[0].position, 6);
   EXPECT_EQ(host_.GetText(IDC_SIZE_EDIT), "6");
+}
+
+// What a screen reader reads of a control: its name and its role.
+struct Accessible {
+  std::wstring name;
+  long role = 0;
+};
+
+Accessible AccessibleOf(HWND control) {
+  IAccessible* object = nullptr;
+  if (FAILED(::AccessibleObjectFromWindow(control, OBJID_CLIENT, __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&object)))) {
+    return {};
+  }
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  Accessible read;
+  BSTR name = nullptr;
+  if (SUCCEEDED(object->get_accName(self, &name)) && name != nullptr) {
+    read.name = name;
+    ::SysFreeString(name);
+  }
+  VARIANT role{};
+  if (SUCCEEDED(object->get_accRole(self, &role)) && role.vt == VT_I4) read.role = role.lVal;
+  object->Release();
+  return read;
+}
+
+// The template's names reach a screen reader; the rest of what it reads is
+// the system's.
+TEST_F(Win32DialogHostTest, ControlsCarryTheirAccessibleNamesAndKeepTheSystemsRoles) {
+  // The objects pass through COM, in the program's apartment.
+  ASSERT_TRUE(SUCCEEDED(::OleInitialize(nullptr)));
+  const Accessible url = AccessibleOf(Control(UrlEditId(3)));
+  EXPECT_EQ(url.name, L"URL 3");
+  EXPECT_EQ(url.role, ROLE_SYSTEM_TEXT);
+  const Accessible name = AccessibleOf(Control(NameEditId(13)));
+  EXPECT_EQ(name.name, L"\u8868\u793A\u540D 13");  // 表示名 13
+  // A control the template does not name is read by what it shows.
+  wchar_t shown[64] = {};
+  ::GetWindowTextW(Control(IDC_GENERATE), shown, 64);
+  EXPECT_EQ(AccessibleOf(Control(IDC_GENERATE)).name, shown);
+  ::OleUninitialize();
 }
 
 // A stored size outside 1 to 7 is shown as it is at every paint, which
