@@ -7,19 +7,12 @@
 
 #include "platform/win32/named_accessible.h"
 #include "platform/win32/system_functions.h"
+#include "platform/win32/wide_text.h"
 
 namespace platform::win32 {
 namespace {
 
 constexpr UINT_PTR kSubclassId = 1;
-
-std::wstring WideOfAnsi(std::string_view ansi) {
-  std::wstring wide(ansi.size(), L'\0');
-  wide.resize(static_cast<std::size_t>(
-      ::MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), wide.data(),
-                            static_cast<int>(wide.size()))));
-  return wide;
-}
 
 // The control's accessible object with its name; nothing when the system
 // has none to give.

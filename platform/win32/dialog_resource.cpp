@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/win32/wide_text.h"
+
 namespace platform::win32 {
 namespace {
 
@@ -31,12 +33,7 @@ class TemplateWriter {
 
   // A zero-terminated UTF-16 string.
   void Text(std::string_view ansi) {
-    std::wstring wide(ansi.size(), L'\0');
-    const int length =
-        ansi.empty() ? 0
-                     : ::MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()),
-                                             wide.data(), static_cast<int>(wide.size()));
-    wide.resize(static_cast<std::size_t>(length));
+    const std::wstring wide = WideOfAnsi(ansi);
     Append(wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
   }
   void Text(const wchar_t* wide) { Append(wide, (std::wcslen(wide) + 1) * sizeof(wchar_t)); }

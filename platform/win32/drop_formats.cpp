@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "platform/win32/wide_text.h"
+
 namespace platform::win32 {
 namespace {
 
@@ -37,34 +39,20 @@ std::wstring WideTextOf(std::string_view bytes) {
   return text.substr(0, text.find(L'\0'));
 }
 
-std::wstring WideOfAnsi(std::string_view ansi) {
-  ansi = ansi.substr(0, ansi.find('\0'));
-  std::wstring wide(ansi.size(), L'\0');
-  wide.resize(static_cast<std::size_t>(
-      ::MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), wide.data(),
-                            static_cast<int>(wide.size()))));
-  return wide;
-}
-
-std::string Utf8Of(std::wstring_view wide) {
-  if (wide.empty()) return {};
-  const int size = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                         nullptr, 0, nullptr, nullptr);
-  std::string utf8(static_cast<std::size_t>(size), '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), size,
-                        nullptr, nullptr);
-  return utf8;
+// Narrow characters in the ANSI code page up to the first NUL.
+std::wstring WideOfAnsiText(std::string_view bytes) {
+  return WideOfAnsi(bytes.substr(0, bytes.find('\0')));
 }
 
 // The browsers' URL of a dragged link, wide or in the ANSI code page.
 std::optional<std::string> UrlOfShortcutFormats(IDataObject& data) {
   if (std::optional<std::string> wide =
           GlobalBytes(data, RegisteredFormat("UniformResourceLocatorW"))) {
-    return Utf8Of(WideTextOf(*wide));
+    return Utf8OfWide(WideTextOf(*wide));
   }
   if (std::optional<std::string> ansi =
           GlobalBytes(data, RegisteredFormat("UniformResourceLocator"))) {
-    return Utf8Of(WideOfAnsi(*ansi));
+    return Utf8OfWide(WideOfAnsiText(*ansi));
   }
   return std::nullopt;
 }
@@ -128,7 +116,7 @@ DropData ReadDropData(IDataObject& data, const std::vector<std::string>& mime_ty
 }
 
 std::string FileUriOf(std::wstring_view path) {
-  std::string utf8 = Utf8Of(path);
+  std::string utf8 = Utf8OfWide(path);
   for (char& c : utf8) {
     if (c == '\\') c = '/';
   }
