@@ -4,6 +4,7 @@
 
 #include "links/html_scanner.h"
 #include "links/html_text.h"
+#include "links/native_path.h"
 #include "links/unicode.h"
 
 namespace orlenta {
@@ -164,7 +165,7 @@ std::optional<std::string> LocalPathOfFileUri(std::string_view uri) {
   std::string path = PercentDecoded(rest);
   // No file's name holds a NUL byte; opening one would open another file.
   if (path.find('\0') != std::string::npos) return std::nullopt;
-  return path;
+  return NativePathOfUriPath(std::move(path));
 }
 
 }  // namespace orlenta

@@ -44,7 +44,8 @@ std::optional<Link> LinkFromMozUrl(std::string_view data);
 std::optional<Link> LinkFromHtmlFragment(std::string_view data);
 
 // The path of a "file:" URI that names a file on this machine, its
-// percent-escapes decoded; nothing for another host or another scheme.
+// percent-escapes decoded, as this system writes it, in UTF-8; nothing for
+// another host or another scheme.
 std::optional<std::string> LocalPathOfFileUri(std::string_view uri);
 
 }  // namespace orlenta

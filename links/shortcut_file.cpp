@@ -3,6 +3,7 @@
 #include <string>
 
 #include "links/html_text.h"
+#include "links/native_path.h"
 #include "platform/os/ini_text.h"
 
 namespace orlenta {
@@ -15,11 +16,6 @@ bool EndsWithIgnoringAsciiCase(std::string_view text, std::string_view lower_cas
   return text.size() >= lower_case_suffix.size() &&
          html::EqualsIgnoringAsciiCase(text.substr(text.size() - lower_case_suffix.size()),
                                        lower_case_suffix);
-}
-
-std::string_view FileName(std::string_view path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -112,7 +108,7 @@ std::optional<Link> ReadShortcutFile(std::string_view path, std::string_view con
     const std::optional<std::string_view> url =
         platform::ini::FindValue(contents, "InternetShortcut", "URL");
     if (!url) return std::nullopt;
-    const std::string_view file_name = FileName(path);
+    const std::string_view file_name = FileNameOf(path);
     return LinkOf(*url, file_name.substr(0, file_name.size() - kInternetShortcutSuffix.size()));
   }
   return std::nullopt;

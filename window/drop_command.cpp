@@ -3,6 +3,7 @@
 #include "links/dropped_data.h"
 #include "links/dropped_file.h"
 #include "platform/message_box.h"
+#include "platform/os/program_text.h"
 #include "res/resource_ids.h"
 #include "settings/settings_record.h"
 #include "window/link_drop.h"
@@ -31,7 +32,9 @@ bool CPageBuilderDlg::AcceptsDrop(int id, const platform::DropData& data) {
 
 // The drop changes the edits only: their texts reach the settings file with
 // the next save of the link group, as typed ones do. A file that cannot be
-// read is reported by the dialog's message handling with the stop box.
+// read is reported by the dialog's message handling with the stop box. What
+// the drop brings is UTF-8, what the edits hold the program's code page: only
+// the texts it changed are converted, and the others keep their bytes.
 void CPageBuilderDlg::OnDropData(int id, const platform::DropData& data) {
   std::array<orlenta::SlotTexts, orlenta::kLinkSlotCount> slots;
   for (int slot = 1; slot <= orlenta::kLinkSlotCount; ++slot) {
@@ -44,10 +47,10 @@ void CPageBuilderDlg::OnDropData(int id, const platform::DropData& data) {
   for (int slot = 1; slot <= orlenta::kLinkSlotCount; ++slot) {
     const orlenta::SlotTexts& texts = slots[slot - 1];
     if (texts.url != before[slot - 1].url) {
-      GetDlgItem(ids::UrlEditId(slot)).SetWindowText(texts.url);
+      GetDlgItem(ids::UrlEditId(slot)).SetWindowText(platform::ProgramUrlOf(texts.url));
     }
     if (texts.name != before[slot - 1].name) {
-      GetDlgItem(ids::NameEditId(slot)).SetWindowText(texts.name);
+      GetDlgItem(ids::NameEditId(slot)).SetWindowText(platform::ProgramTextOf(texts.name));
     }
   }
   if (report) {

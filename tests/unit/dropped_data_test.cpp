@@ -6,23 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "support/link_printer.h"
+#include "dropped_data_cases.h"
 
 namespace {
 
 using namespace std::string_literals;
 using orlenta::Link;
-using platform::DropFormat;
-
-std::string Utf16(std::u16string_view text, bool big_endian = false) {
-  std::string bytes;
-  for (const char16_t unit : text) {
-    const char low = static_cast<char>(unit & 0xFF);
-    const char high = static_cast<char>(unit >> 8);
-    bytes += big_endian ? std::string{high, low} : std::string{low, high};
-  }
-  return bytes;
-}
+using testing_support::DropCase;
+using testing_support::LocalPathOfFileUriTest;
+using testing_support::ReadDroppedDataTest;
+using testing_support::Utf16;
 
 struct MozUrlCase {
   const char* name;
@@ -104,46 +97,9 @@ TEST(UrisFromUriList, TakesEveryUriAndLeavesOutComments) {
   EXPECT_TRUE(orlenta::UrisFromUriList("").empty());
 }
 
-struct FileUriCase {
-  const char* name;
-  const char* uri;
-  std::optional<std::string> expected;
-};
-
-void PrintTo(const FileUriCase& c, std::ostream* os) { *os << c.name; }
-
-class LocalPathOfFileUriTest : public testing::TestWithParam<FileUriCase> {};
-
 TEST_P(LocalPathOfFileUriTest, GivesThePathOfALocalFile) {
   EXPECT_EQ(orlenta::LocalPathOfFileUri(GetParam().uri), GetParam().expected);
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LocalPathOfFileUriTest,
-    testing::Values(FileUriCase{"EmptyHost", "file:///home/u/bookmarks.html",
-                                "/home/u/bookmarks.html"},
-                    FileUriCase{"Localhost", "FILE://LocalHost/tmp/a", "/tmp/a"},
-                    FileUriCase{"NoAuthority", "file:/tmp/a", "/tmp/a"},
-                    FileUriCase{"PercentEscapesDecoded",
-                                "file:///home/u/%E3%83%96%E3%83%83%E3%82%AF%20mark%zz%2",
-                                "/home/u/ブック mark%zz%2"},
-                    FileUriCase{"QueryAndFragmentLeftOut", "file:///tmp/a%23b?x#y", "/tmp/a#b"},
-                    FileUriCase{"OtherHost", "file://server/share/a", std::nullopt},
-                    FileUriCase{"RelativePath", "file:a", std::nullopt},
-                    FileUriCase{"NulByteRefused", "file:///tmp/a%00.html", std::nullopt},
-                    FileUriCase{"OtherScheme", "https://a.example/a", std::nullopt}),
-    [](const testing::TestParamInfo<FileUriCase>& info) { return info.param.name; });
-
-struct DropCase {
-  const char* name;
-  std::vector<DropFormat> formats;
-  std::vector<std::string> files;
-  std::optional<Link> link;
-};
-
-void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name; }
-
-class ReadDroppedDataTest : public testing::TestWithParam<DropCase> {};
 
 TEST_P(ReadDroppedDataTest, FindsTheFilesAndTheLink) {
   const orlenta::DroppedData dropped = orlenta::ReadDroppedData(GetParam().formats);
@@ -153,35 +109,27 @@ TEST_P(ReadDroppedDataTest, FindsTheFilesAndTheLink) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadDroppedDataTest,
-    testing::Values(
-        DropCase{"LinkFromFirefox",
-                 {{"text/x-moz-url", Utf16(u"https://a.example/\nA")},
-                  {"text/uri-list", "https://a.example/"},
-                  {"text/plain", "https://a.example/"}},
-                 {},
-                 Link{"https://a.example/", "A"}},
-        DropCase{"LinkWithOnlyAnHtmlFragmentForItsTitle",
-                 {{"text/uri-list", "https://a.example/"},
-                  {"text/html", "<a href=\"https://a.example/\">A</a>"}},
-                 {},
-                 Link{"https://a.example/", "A"}},
-        DropCase{"MimeTypesInAnyCase",
-                 {{"Text/X-Moz-Url", Utf16(u"https://a.example/\nA")}},
-                 {},
-                 Link{"https://a.example/", "A"}},
-        DropCase{"OnlyAUriList",
-                 {{"text/uri-list", "https://a.example/\r\nhttps://b.example/\r\n"}},
-                 {},
-                 Link{"https://a.example/", ""}},
-        DropCase{"FilesFromAFileManager",
-                 {{"text/uri-list", "file:///home/u/a.html\r\nfile:///home/u/b%20c.url\r\n"}},
-                 {"/home/u/a.html", "/home/u/b c.url"},
-                 Link{"file:///home/u/a.html", ""}},
-        DropCase{"FilesFromAQtProgramAsMozUrl",
-                 {{"text/x-moz-url", Utf16(u"file:///home/u/a.html\n")}},
-                 {"/home/u/a.html"},
-                 Link{"file:///home/u/a.html", ""}},
-        DropCase{"PlainTextOnly", {{"text/plain", "https://a.example/"}}, {}, std::nullopt}),
+    testing::Values(DropCase{"LinkFromFirefox",
+                             {{"text/x-moz-url", Utf16(u"https://a.example/\nA")},
+                              {"text/uri-list", "https://a.example/"},
+                              {"text/plain", "https://a.example/"}},
+                             {},
+                             Link{"https://a.example/", "A"}},
+                    DropCase{"LinkWithOnlyAnHtmlFragmentForItsTitle",
+                             {{"text/uri-list", "https://a.example/"},
+                              {"text/html", "<a href=\"https://a.example/\">A</a>"}},
+                             {},
+                             Link{"https://a.example/", "A"}},
+                    DropCase{"MimeTypesInAnyCase",
+                             {{"Text/X-Moz-Url", Utf16(u"https://a.example/\nA")}},
+                             {},
+                             Link{"https://a.example/", "A"}},
+                    DropCase{"OnlyAUriList",
+                             {{"text/uri-list", "https://a.example/\r\nhttps://b.example/\r\n"}},
+                             {},
+                             Link{"https://a.example/", ""}},
+                    DropCase{
+                        "PlainTextOnly", {{"text/plain", "https://a.example/"}}, {}, std::nullopt}),
     [](const testing::TestParamInfo<DropCase>& info) { return info.param.name; });
 
 }  // namespace

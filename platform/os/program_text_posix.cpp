@@ -1,0 +1,15 @@
+#include "platform/os/program_text.h"
+
+namespace platform {
+
+// The program's strings are UTF-8 here already.
+
+std::string ProgramTextOf(std::string_view utf8) { return std::string(utf8); }
+
+std::string ProgramUrlOf(std::string_view utf8) { return std::string(utf8); }
+
+std::optional<std::string> ProgramPathOf(std::string_view utf8_path) {
+  return std::string(utf8_path);
+}
+
+}  // namespace platform
