@@ -63,7 +63,8 @@ void Win32DropTarget::DeliverDrop() {
   if (!dropped_at_) return;
   const int at = *dropped_at_;
   dropped_at_.reset();
-  events_.OnDrop(at, std::move(dropped_));
+  const DropData data = std::move(dropped_);
+  events_.OnDrop(at, data);
 }
 
 int Win32DropTarget::ControlAt(POINTL point) const {
@@ -77,7 +78,9 @@ int Win32DropTarget::ControlAt(POINTL point) const {
 }
 
 DWORD Win32DropTarget::EffectAt(POINTL point) {
-  if (data_.empty()) return DROPEFFECT_NONE;
+  // A box or picker the dialog opened disables it, and keeps its input,
+  // drops too, until it is answered.
+  if (data_.empty() || !::IsWindowEnabled(dialog_)) return DROPEFFECT_NONE;
   const int at = ControlAt(point);
   if (asked_at_ != at) {
     asked_at_ = at;

@@ -10,7 +10,7 @@ the system's clipboard formats, from a first run:
 - plain text, which an edit of the system's does not take, is refused;
 - beside the edits, a file that is not a bookmarks file gets a box naming it
   by its Windows path, and a bookmarks file fills the empty slots, with a
-  box that says how many;
+  box that says how many; while a box is open, no drop is taken;
 - nothing is saved before the close; the close saves them with the link
   group.
 
@@ -95,7 +95,14 @@ def main():
         for path, expected in [(not_bookmarks, NOT_BOOKMARKS.format(windows_path(not_bookmarks))),
                                (bookmarks, REPORT)]:
             session.drop(run.main, *point, file_drop(path))
-            run.answer(run.expect_box(expected), "Return")
+            box = run.expect_box(expected)
+            # The box keeps the window from taking a drop until it is answered.
+            try:
+                session.drop(run.main, *controls[url_edit(6)].centre(), link)
+                raise AssertionError("a link was taken on slot 6 while a box was open")
+            except DropRefused:
+                pass
+            run.answer(box, "Return")
         if run.settings_path.exists():
             raise AssertionError("the settings file was written before the close")
 
