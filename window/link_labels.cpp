@@ -2,6 +2,7 @@
 
 #include "build_config.h"
 #include "platform/common_dialogs.h"
+#include "platform/os/percent_escape.h"
 #include "res/pictures.h"
 #include "res/resource_ids.h"
 #include "window/page_builder_dlg.h"
@@ -15,23 +16,6 @@ constexpr COLORREF kHoverText = 0xFFFF88;   // light cyan
 constexpr COLORREF kField = 0xC0C0C0;       // light grey
 constexpr int kDetailPage = 1;
 
-std::string PercentEncoded(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string encoded;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if ((byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') ||
-        (byte >= 'a' && byte <= 'z') || c == '-' || c == '.' || c == '_' || c == '~') {
-      encoded += c;
-    } else {
-      encoded += '%';
-      encoded += kHex[byte >> 4];
-      encoded += kHex[byte & 0x0F];
-    }
-  }
-  return encoded;
-}
-
 std::string MailLabelText() { return std::string("mailto:") + orlenta::build::kMailAddress; }
 
 }  // namespace
@@ -43,7 +27,8 @@ std::string CPageBuilderDlg::LinkLabelText(int id) {
 
 std::string CPageBuilderDlg::LinkLabelTarget(int id) {
   if (id == ids::IDC_HOME_PAGE_LABEL) return orlenta::build::kHomePageUrl;
-  return MailLabelText() + "?subject=" + PercentEncoded(orlenta::build::kMailSubject);
+  return MailLabelText() + "?subject=" +
+         platform::PercentEscaped(orlenta::build::kMailSubject, platform::IsUnreservedInUri);
 }
 
 orlenta::LinkLabel* CPageBuilderDlg::LinkLabelFor(int id) {

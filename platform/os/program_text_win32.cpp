@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/os/percent_escape.h"
 #include "platform/os/program_text.h"
 
 namespace platform {
@@ -67,20 +68,7 @@ std::string ProgramTextOf(std::string_view utf8) {
 }
 
 std::string ProgramUrlOf(std::string_view utf8) {
-  constexpr char kHexDigits[] = "0123456789ABCDEF";
-  std::string url;
-  url.reserve(utf8.size());
-  for (const char c : utf8) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      url += c;
-    } else {
-      url += '%';
-      url += kHexDigits[byte >> 4];
-      url += kHexDigits[byte & 0x0F];
-    }
-  }
-  return url;
+  return PercentEscaped(utf8, [](unsigned char byte) { return byte < 0x80; });
 }
 
 std::optional<std::string> ProgramPathOf(std::string_view utf8_path) {

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/os/percent_escape.h"
 #include "platform/win32/wide_text.h"
 
 namespace platform::win32 {
@@ -72,9 +73,8 @@ std::optional<std::string> FromSystemFormats(IDataObject& data, std::string_view
   return std::nullopt;
 }
 
-bool IsUnreservedOrSeparator(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-         c == '.' || c == '_' || c == '~' || c == '/' || c == ':';
+bool IsUnreservedOrSeparator(unsigned char byte) {
+  return IsUnreservedInUri(byte) || byte == '/' || byte == ':';
 }
 
 // The offset that a header line "name:digits" gives; nothing without one.
@@ -121,19 +121,8 @@ std::string FileUriOf(std::wstring_view path) {
     if (c == '\\') c = '/';
   }
   // "//host/share/..." names its host; "C:/..." has an empty one.
-  std::string uri = utf8.starts_with("//") ? "file:" : "file:///";
-  constexpr char kHex[] = "0123456789ABCDEF";
-  for (const char c : utf8) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (IsUnreservedOrSeparator(byte)) {
-      uri += c;
-    } else {
-      uri += '%';
-      uri += kHex[byte >> 4];
-      uri += kHex[byte & 0xF];
-    }
-  }
-  return uri;
+  const std::string prefix = utf8.starts_with("//") ? "file:" : "file:///";
+  return prefix + PercentEscaped(utf8, IsUnreservedOrSeparator);
 }
 
 std::optional<std::string> UriListOfDroppedFiles(std::string_view block) {
