@@ -27,14 +27,6 @@ HRESULT NamedAccessible::QueryInterface(REFIID id, void** object) {
   return system_object_->QueryInterface(id, object);
 }
 
-ULONG NamedAccessible::AddRef() { return ++references_; }
-
-ULONG NamedAccessible::Release() {
-  const ULONG left = --references_;
-  if (left == 0) delete this;
-  return left;
-}
-
 HRESULT NamedAccessible::get_accName(VARIANT child, BSTR* name) {
   if (!IsSelf(child)) return system_object_->get_accName(child, name);
   if (name == nullptr) return E_POINTER;

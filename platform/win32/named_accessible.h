@@ -6,19 +6,17 @@
 
 #include <string>
 
+#include "platform/win32/com_object.h"
+
 namespace platform::win32 {
 
 // A control's accessible object as the system makes it, with the name given
 // in place of the system's: everything else is the system's object's.
-class NamedAccessible final : public IAccessible {
+class NamedAccessible final : public ComObject<IAccessible> {
  public:
   NamedAccessible(IAccessible* system_object, std::wstring name);
-  NamedAccessible(const NamedAccessible&) = delete;
-  NamedAccessible& operator=(const NamedAccessible&) = delete;
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override;
-  ULONG STDMETHODCALLTYPE AddRef() override;
-  ULONG STDMETHODCALLTYPE Release() override;
 
   HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
   HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override;
@@ -52,11 +50,10 @@ class NamedAccessible final : public IAccessible {
   HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override;
 
  private:
-  ~NamedAccessible();
+  ~NamedAccessible() override;
 
   IAccessible* system_object_;
   const std::wstring name_;
-  ULONG references_ = 1;
 };
 
 }  // namespace platform::win32

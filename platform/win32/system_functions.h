@@ -1,8 +1,9 @@
 #pragma once
 
-// The common dialogs and the shell, loaded from the system folder when a
-// picker, the browser or the shell is first used: linked in, they would cost
-// every start-up the memory that few runs need.
+// The common dialogs, the shell and the accessibility library, loaded from
+// the system folder when a picker, the browser, the shell or a screen reader
+// is first used: linked in, they would cost every start-up the memory that
+// few runs need.
 #include <windows.h>
 
 namespace platform::win32 {

@@ -21,14 +21,6 @@ HRESULT Win32DropTarget::QueryInterface(REFIID id, void** object) {
   return E_NOINTERFACE;
 }
 
-ULONG Win32DropTarget::AddRef() { return ++references_; }
-
-ULONG Win32DropTarget::Release() {
-  const ULONG left = --references_;
-  if (left == 0) delete this;
-  return left;
-}
-
 HRESULT Win32DropTarget::DragEnter(IDataObject* data, DWORD /*keys*/, POINTL point, DWORD* effect) {
   data_ = data != nullptr ? ReadDropData(*data, formats_) : DropData{};
   asked_at_.reset();
@@ -50,8 +42,7 @@ HRESULT Win32DropTarget::DragLeave() {
 HRESULT Win32DropTarget::Drop(IDataObject* /*data*/, DWORD /*keys*/, POINTL point, DWORD* effect) {
   *effect = EffectAt(point);
   if (*effect != DROPEFFECT_NONE) {
-    dropped_at_ = *asked_at_;
-    dropped_ = std::move(data_);
+    dropped_ = TakenDrop{*asked_at_, std::move(data_)};
     ::PostMessageW(dialog_, kDeliverDrop, 0, 0);
   }
   data_.clear();
@@ -60,11 +51,10 @@ HRESULT Win32DropTarget::Drop(IDataObject* /*data*/, DWORD /*keys*/, POINTL poin
 }
 
 void Win32DropTarget::DeliverDrop() {
-  if (!dropped_at_) return;
-  const int at = *dropped_at_;
-  dropped_at_.reset();
-  const DropData data = std::move(dropped_);
-  events_.OnDrop(at, data);
+  if (!dropped_) return;
+  const TakenDrop drop = std::move(*dropped_);
+  dropped_.reset();
+  events_.OnDrop(drop.at, drop.data);
 }
 
 int Win32DropTarget::ControlAt(POINTL point) const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/dialog_host.h"
+#include "platform/win32/com_object.h"
 
 namespace platform::win32 {
 
@@ -17,17 +18,13 @@ namespace platform::win32 {
 // The drop reaches the dialog after the drag source has been told it is
 // done, so that a box the dialog shows then keeps no drag source waiting:
 // the dialog window is sent kDeliverDrop for it.
-class Win32DropTarget final : public IDropTarget {
+class Win32DropTarget final : public ComObject<IDropTarget> {
  public:
   static constexpr UINT kDeliverDrop = WM_APP + 1;
 
   Win32DropTarget(HWND dialog, DialogEvents& events, std::vector<std::string> formats);
-  Win32DropTarget(const Win32DropTarget&) = delete;
-  Win32DropTarget& operator=(const Win32DropTarget&) = delete;
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override;
-  ULONG STDMETHODCALLTYPE AddRef() override;
-  ULONG STDMETHODCALLTYPE Release() override;
 
   HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* data, DWORD keys, POINTL point,
                                       DWORD* effect) override;
@@ -40,7 +37,14 @@ class Win32DropTarget final : public IDropTarget {
   void DeliverDrop();
 
  private:
-  ~Win32DropTarget() = default;
+  ~Win32DropTarget() override = default;
+
+  // A drop the dialog took, and where.
+  struct TakenDrop {
+    int at;
+    DropData data;
+  };
+
   // The edit under a point of the screen, or 0.
   int ControlAt(POINTL point) const;
   // Whether the dialog takes the drag at that point, asked again only when
@@ -50,12 +54,10 @@ class Win32DropTarget final : public IDropTarget {
   HWND dialog_;
   DialogEvents& events_;
   const std::vector<std::string> formats_;
-  ULONG references_ = 1;
   DropData data_;
   std::optional<int> asked_at_;
   bool taken_ = false;
-  std::optional<int> dropped_at_;
-  DropData dropped_;
+  std::optional<TakenDrop> dropped_;
 };
 
 }  // namespace platform::win32
