@@ -20,12 +20,16 @@
 #include "platform/win_app.h"
 #include "res/resource_ids.h"
 #include "support/ansi_files_win32.h"
+#include "support/desktop_turn_win32.h"
 #include "support/temp_dir.h"
+#include "support/utf16_text.h"
 #include "window/page_builder_dlg.h"
 
 namespace {
 
 namespace ids = orlenta::res;
+using testing_support::DesktopTurn;
+using testing_support::Utf16;
 using testing_support::WriteBytesA;
 
 // The system's windows with every box recorded and answered OK. It keeps
@@ -45,29 +49,6 @@ class RecordingBackend : public platform::win32::Win32Backend {
 
   platform::DialogEvents* dialog_events = nullptr;
   std::vector<std::string> boxes;
-};
-
-std::string Utf16Bytes(std::u16string_view text) {
-  return {reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t)};
-}
-
-// The desktop has one active window, which the other test programs' dialogs
-// would take from this one while it runs: one at a time, until the window is
-// gone.
-class DesktopTurn {
- public:
-  DesktopTurn() : mutex_(::CreateMutexA(nullptr, FALSE, "orlenta-tests-desktop")) {
-    ::WaitForSingleObject(mutex_, INFINITE);
-  }
-  ~DesktopTurn() {
-    ::ReleaseMutex(mutex_);
-    ::CloseHandle(mutex_);
-  }
-  DesktopTurn(const DesktopTurn&) = delete;
-  DesktopTurn& operator=(const DesktopTurn&) = delete;
-
- private:
-  HANDLE mutex_;
 };
 
 class DropCommandTest : public testing::Test {
@@ -111,8 +92,7 @@ class DropCommandTest : public testing::Test {
 };
 
 TEST_F(DropCommandTest, ABrowsersLinkFillsTheSlotWithItsUrlEscapedAndItsTitleInTheCodePage) {
-  Drop(ids::UrlEditId(4),
-       {{"text/x-moz-url", Utf16Bytes(u"https://例え.jp/天気?q=東京\n東京の天気")}});
+  Drop(ids::UrlEditId(4), {{"text/x-moz-url", Utf16(u"https://例え.jp/天気?q=東京\n東京の天気")}});
   EXPECT_EQ(Text(ids::UrlEditId(4)),
             "https://%E4%BE%8B%E3%81%88.jp/%E5%A4%A9%E6%B0%97?q=%E6%9D%B1%E4%BA%AC");
   EXPECT_EQ(Text(ids::NameEditId(4)), "東京の天気");
@@ -120,7 +100,7 @@ TEST_F(DropCommandTest, ABrowsersLinkFillsTheSlotWithItsUrlEscapedAndItsTitleInT
 }
 
 TEST_F(DropCommandTest, TextsTheDropDidNotChangeKeepTheirBytes) {
-  Drop(ids::NameEditId(1), {{"text/x-moz-url", Utf16Bytes(u"https://a.example/\nA")}});
+  Drop(ids::NameEditId(1), {{"text/x-moz-url", Utf16(u"https://a.example/\nA")}});
   EXPECT_EQ(Text(ids::UrlEditId(1)), "https://a.example/");
   EXPECT_EQ(Text(ids::NameEditId(1)), "表示");
 }

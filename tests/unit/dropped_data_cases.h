@@ -10,21 +10,11 @@
 
 #include "links/dropped_data.h"
 #include "support/link_printer.h"
+#include "support/utf16_text.h"
 
 // The case tables of what a drop carries, for the cases every system shares
 // and those whose paths are one system's.
 namespace testing_support {
-
-// Text as a browser sends it, in UTF-16.
-inline std::string Utf16(std::u16string_view text, bool big_endian = false) {
-  std::string bytes;
-  for (const char16_t unit : text) {
-    const char low = static_cast<char>(unit & 0xFF);
-    const char high = static_cast<char>(unit >> 8);
-    bytes += big_endian ? std::string{high, low} : std::string{low, high};
-  }
-  return bytes;
-}
 
 struct FileUriCase {
   const char* name;

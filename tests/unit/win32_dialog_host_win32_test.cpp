@@ -15,6 +15,7 @@
 #include "platform/gdi.h"
 #include "res/dialog_102.h"
 #include "res/resource_ids.h"
+#include "support/desktop_turn_win32.h"
 
 namespace {
 
@@ -68,16 +69,6 @@ class Win32DialogHostTest : public testing::Test {
     ASSERT_TRUE(::InitCommonControlsEx(&classes));
   }
 
-  // The desktop has one active window, which the other test programs'
-  // dialogs would take from this one while it runs: one at a time.
-  Win32DialogHostTest() : desktop_(::CreateMutexA(nullptr, FALSE, "orlenta-tests-desktop")) {
-    ::WaitForSingleObject(desktop_, INFINITE);
-  }
-  ~Win32DialogHostTest() override {
-    ::ReleaseMutex(desktop_);
-    ::CloseHandle(desktop_);
-  }
-
   void SetUp() override {
     events_.host = &host_;
     host_.CreateControls();
@@ -98,7 +89,7 @@ class Win32DialogHostTest : public testing::Test {
     host_.RunModal();
   }
 
-  HANDLE desktop_;
+  testing_support::DesktopTurn desktop_;
   platform::win32::DpiScale scale_;
   RecordingEvents events_;
   platform::win32::Win32DialogHost host_{Dialog102(), events_, scale_};
