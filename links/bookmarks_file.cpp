@@ -4,6 +4,7 @@
 
 #include "links/html_scanner.h"
 #include "links/html_text.h"
+#include "links/outside_url.h"
 
 namespace orlenta {
 namespace {
@@ -12,7 +13,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsPage(const Link& link) {
   return !link.url.empty() && !html::StartsWithIgnoringAsciiCase(link.url, "place:") &&
-         !html::StartsWithIgnoringAsciiCase(link.url, "javascript:");
+         !IsScriptUrl(link.url);
 }
 
 // The bookmark being read: from its "<A HREF=...>" to its "</A>".

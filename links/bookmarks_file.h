@@ -17,9 +17,9 @@ inline constexpr std::size_t kBookmarksFileHeadSize = 1024;
 // and white space. The first kBookmarksFileHeadSize bytes are enough.
 bool StartsAsBookmarksFile(std::string_view head);
 
-// Every bookmark of the file, in the file's order, with its title decoded,
-// leaving out those without an address and the "place:" and "javascript:"
-// entries, which are no pages. Folders are left out; their bookmarks are in
+// Every bookmark of the file, in the file's order, as links for the slots,
+// leaving out those without an address, the "place:" entries and the
+// script URLs, which are no pages. Folders are left out; their bookmarks are in
 // the list. Nothing when the text is not a bookmarks file or its markup is
 // cut off or malformed.
 std::optional<std::vector<Link>> ReadBookmarksFile(std::string_view text);

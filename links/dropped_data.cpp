@@ -83,8 +83,11 @@ DroppedData ReadDroppedData(const platform::DropData& formats) {
     }
   }
   if (moz_url) dropped.link = LinkFromMozUrl(*moz_url);
+  // A selection of a page's text comes as markup and text alone, without a
+  // URL, even when it holds links: it is text to insert.
+  if (uris.empty()) return dropped;
   if (!dropped.link && html) dropped.link = LinkFromHtmlFragment(*html);
-  if (!dropped.link && !uris.empty()) dropped.link = Link{uris.front(), ""};
+  if (!dropped.link) dropped.link = Link{uris.front(), ""};
   return dropped;
 }
 

@@ -22,7 +22,8 @@ struct DroppedData {
   // The local files it names, in its order.
   std::vector<std::string> files;
   // Its first link, with a title when the drag carries one; for a file, the
-  // file's URI without a title.
+  // file's URI without a title. Only a drag that offers a URL brings one: a
+  // dragged selection of a page is text, whatever links it holds.
   std::optional<Link> link;
 };
 

@@ -14,6 +14,10 @@ namespace orlenta::html {
 // becomes the replacement character.
 std::string DecodeCharacterReferences(std::string_view text);
 
+// HTML that a browser shows as the text itself, in a page's text or inside a
+// quoted attribute: "&", "<", ">" and the quotation mark as references.
+std::string EscapeText(std::string_view text);
+
 // Text as a browser shows it on one line: each run of ASCII white space as
 // one space, none at either end.
 std::string CollapseWhitespace(std::string_view text);

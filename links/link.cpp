@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "links/html_text.h"
+#include "links/outside_url.h"
 
 namespace orlenta {
 namespace {
@@ -21,8 +22,8 @@ Link MakeLink(std::string_view url, std::string_view title) {
   std::erase_if(printable, [](char c) {
     return static_cast<unsigned char>(c) < 0x20 && !html::IsAsciiWhitespace(c);
   });
-  return {first < last ? std::string(first, last) : std::string(),
-          html::CollapseWhitespace(printable)};
+  return {EscapeUrlForAttribute(first < last ? std::string_view(first, last) : ""),
+          html::EscapeText(html::CollapseWhitespace(printable))};
 }
 
 }  // namespace orlenta

@@ -6,7 +6,9 @@
 namespace orlenta {
 
 // A link from outside the program, ready for a slot: its URL and its title,
-// which may be empty. Both fit on one line of the settings file.
+// which may be empty, in the forms the page writes as they stand. The title
+// is HTML that shows the text the source gave; the URL cannot leave the
+// page's attribute. Both fit on one line of the settings file.
 struct Link {
   std::string url;
   std::string title;
@@ -14,9 +16,10 @@ struct Link {
   friend bool operator==(const Link&, const Link&) = default;
 };
 
-// A link from a URL and a title as they were found: the URL without the tabs
-// and line breaks a URL never holds and without blanks and control
-// characters at its ends, the title on one line.
+// A link from a URL and a title as they were found, taken as text: the URL
+// without the tabs and line breaks a URL never holds and without blanks and
+// control characters at its ends, escaped for its attribute; the title on
+// one line, escaped as HTML.
 Link MakeLink(std::string_view url, std::string_view title);
 
 }  // namespace orlenta

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "links/bookmarks_file.h"
+#include "links/outside_url.h"
 #include "links/shortcut_file.h"
 #include "platform/os/file_exception.h"
 #include "platform/os/program_text.h"
@@ -21,6 +22,10 @@ DropReport NotBookmarks(std::string_view path) {
               " はブックマークのファイルとして読めませんでした。\n"
               "ブラウザから書き出したブックマークのファイルをドロップしてください。",
           true};
+}
+
+DropReport ScriptRefused() {
+  return {"スクリプトを実行するリンク（javascript:、vbscript:、data:）は設定できません。", true};
 }
 
 std::optional<DropReport> ImportBookmarks(const std::vector<std::string>& files,
@@ -77,7 +82,9 @@ std::optional<DropReport> ApplyDrop(int slot, const DroppedData& dropped,
     if (slot == kBesideTheSlots) return NotBookmarks(first);
     link = FileLink(first, dropped, read_file);
   }
-  if (slot != kBesideTheSlots && link) PutLinkInSlot(slots[slot - 1], *link);
+  if (slot == kBesideTheSlots || !link) return std::nullopt;
+  if (IsScriptUrl(link->url)) return ScriptRefused();
+  PutLinkInSlot(slots[slot - 1], *link);
   return std::nullopt;
 }
 

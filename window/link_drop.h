@@ -34,7 +34,8 @@ struct DropReport {
 // What a drop does to the link page's slots. Bookmarks files anywhere fill
 // the empty slots, and the report says how many did not fit; any other file
 // beside the slots is refused with a warning and changes nothing. On a slot,
-// a link, a shortcut file's link or a file's own URI goes into that slot.
+// a link, a shortcut file's link or a file's own URI goes into that slot;
+// a script URL is refused with a warning and changes nothing.
 std::optional<DropReport> ApplyDrop(int slot, const DroppedData& dropped,
                                     std::span<SlotTexts> slots, const FileReader& read_file);
 

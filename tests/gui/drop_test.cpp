@@ -109,6 +109,36 @@ TEST_F(DropTest, PlainTextOnAnEditIsInsertedAsText) {
   EXPECT_EQ(Text(ids::NameEditId(5)), "");
 }
 
+TEST_F(DropTest, ADraggedSelectionHoldingLinksIsInsertedAsText) {
+  ASSERT_TRUE(Open());
+  QMimeData selection;
+  selection.setHtml("<p>See <a href=\"https://a.example/\">A</a></p>");
+  selection.setText("See A");
+
+  EXPECT_TRUE(Drop(Control(ids::UrlEditId(5)), selection));
+
+  EXPECT_EQ(Text(ids::UrlEditId(5)), "See A");
+  EXPECT_EQ(Text(ids::NameEditId(5)), "");
+  EXPECT_TRUE(ui_.boxes().empty());
+}
+
+TEST_F(DropTest, AScriptLinkGetsAWarningAndLeavesItsSlotAsItWas) {
+  ASSERT_TRUE(Open());
+  const std::string url_1 = Text(ids::UrlEditId(1));
+  const std::string name_1 = Text(ids::NameEditId(1));
+  QMimeData link;
+  OfferLink(link, "javascript:alert(document.cookie)", "Bookmarklet");
+  ui_.Answer({IDOK});
+
+  EXPECT_TRUE(Drop(Control(ids::UrlEditId(1)), link));
+
+  EXPECT_EQ(ui_.boxes(),
+            Boxes("スクリプトを実行するリンク（javascript:、vbscript:、data:）は設定できません。",
+                  MB_ICONEXCLAMATION));
+  EXPECT_EQ(Text(ids::UrlEditId(1)), url_1);
+  EXPECT_EQ(Text(ids::NameEditId(1)), name_1);
+}
+
 TEST_F(DropTest, ALinkBesideTheSlotsIsNotTaken) {
   ASSERT_TRUE(Open());
   QMimeData link;
@@ -130,7 +160,8 @@ TEST_F(DropTest, ABookmarksFileBesideTheSlotsFillsTheEmptyOnesAndReports) {
   EXPECT_EQ(ui_.boxes(), Boxes("2件のリンクを追加しました。0件は空きがないため追加していません。",
                                MB_ICONINFORMATION));
   EXPECT_EQ(Text(ids::UrlEditId(2)), "https://a.example/");
-  EXPECT_EQ(Text(ids::NameEditId(2)), "A & B");
+  // The name is the page's HTML: the title shows on the page as it was.
+  EXPECT_EQ(Text(ids::NameEditId(2)), "A &amp; B");
   EXPECT_EQ(Text(ids::UrlEditId(3)), "https://c.example/");
   EXPECT_EQ(Text(ids::UrlEditId(4)), "");
 }

@@ -10,6 +10,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using orlenta::Link;
 using Links = std::vector<Link>;
 
@@ -86,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ReadBookmarksFileTest,
     testing::Values(
         ReadCase{"FirefoxExport", kFirefoxExport,
-                 Links{{"https://www.example.org/", "Example & Co"},
-                       {"https://例え.jp/?q=1&r=2", "東京 <新宿> \"駅\""}}},
+                 Links{{"https://www.example.org/", "Example &amp; Co"},
+                       {"https://例え.jp/?q=1&r=2", "東京 &lt;新宿&gt; &quot;駅&quot;"}}},
         ReadCase{"ChromiumExport", kChromiumExport,
                  Links{{"https://news.example.com/", "News 'n' Views"},
                        {"https://www.example.net/a?b=c&d=e", "A long title"}}},
@@ -101,6 +102,28 @@ INSTANTIATE_TEST_SUITE_P(
                  Bookmarks("<DT><A HREF=\"PLACE:x\">p</A><DT><A HREF=\" JavaScript:x\">j</A>"
                            "<DT><A HREF=\"placebo:x\">kept</A>"),
                  Links{{"placebo:x", "kept"}}},
+        ReadCase{"ScriptUrlsSkippedHoweverSpelled",
+                 Bookmarks("<DT><A HREF=\"javascript&amp;colon;alert(1)\">1</A>"
+                           "<DT><A HREF=\"&amp;#x6A;avascript:alert(2)\">2</A>"
+                           "<DT><A HREF=\"java&amp;Tab;script:alert(3)\">3</A>"
+                           "<DT><A HREF=\"&#1;VBScript:x\">4</A>"
+                           "<DT><A HREF=\"data:text/html,&lt;script&gt;\">5</A>"
+                           "<DT><A HREF=\"https://a.example/?javascript:x\">kept</A>"),
+                 Links{{"https://a.example/?javascript:x", "kept"}}},
+        ReadCase{"MarkupInTitlesStaysText",
+                 Bookmarks("<DT><A HREF=\"a\">&lt;img src=x onerror=&quot;alert(1)&quot;&gt;</A>"
+                           "<DT><A HREF=\"b\">&lt;!--</A>"
+                           "<DT><A HREF=\"c\">&amp;lt;b&amp;gt; &amp;amp;</A>"),
+                 Links{{"a", "&lt;img src=x onerror=&quot;alert(1)&quot;&gt;"},
+                       {"b", "&lt;!--"},
+                       {"c", "&amp;lt;b&amp;gt; &amp;amp;"}}},
+        ReadCase{"AddressesCannotLeaveTheirAttribute",
+                 Bookmarks("<DT><A HREF=\"https://a.example/&quot; onmouseover=&quot;x\">a</A>"
+                           "<DT><A HREF=\"https://b.example/&lt;&gt;`\">b</A>"
+                           "<DT><A HREF=\"https://e.org/a\0b\">c</A>"s),
+                 Links{{"https://a.example/%22%20onmouseover=%22x", "a"},
+                       {"https://b.example/%3C%3E%60", "b"},
+                       {"https://e.org/a%00b", "c"}}},
         ReadCase{"AnchorsAndEmptyAddressesSkipped",
                  Bookmarks("<DT><A NAME=\"top\">anchor</A><DT><A HREF=\"\">none</A>"
                            "<DT><A HREF=\"  \">blank</A><DT><A HREF=\"x\">x</A>"),

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         HtmlCase{"AsChromiumSendsIt",
                  "<meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\">"
                  "<a href=\"https://a.example/?x=1&amp;y=2\">Tom &amp; Jerry &#x1F600;</a>",
-                 Link{"https://a.example/?x=1&y=2", "Tom & Jerry \xF0\x9F\x98\x80"}},
+                 Link{"https://a.example/?x=1&y=2", "Tom &amp; Jerry \xF0\x9F\x98\x80"}},
         HtmlCase{"Utf16", Utf16(u"\uFEFF<a href='https://a.example/'>日本</a>"),
                  Link{"https://a.example/", "日本"}},
         HtmlCase{"TextOfNestedElements", "<A HREF=\"x\"><span>Big</span>\n <b>news</b></A> after",
@@ -129,7 +129,12 @@ INSTANTIATE_TEST_SUITE_P(
                              {},
                              Link{"https://a.example/", ""}},
                     DropCase{
-                        "PlainTextOnly", {{"text/plain", "https://a.example/"}}, {}, std::nullopt}),
+                        "PlainTextOnly", {{"text/plain", "https://a.example/"}}, {}, std::nullopt},
+                    DropCase{"SelectionHoldingLinksIsText",
+                             {{"text/html", "<p>See <a href=\"https://a.example/\">A</a></p>"},
+                              {"text/plain", "See A"}},
+                             {},
+                             std::nullopt}),
     [](const testing::TestParamInfo<DropCase>& info) { return info.param.name; });
 
 }  // namespace

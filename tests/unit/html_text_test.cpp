@@ -35,6 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"Apostrophe", "It&apos;s", "It's"},
                     TextCase{"LatinAndSymbolEntities", "caf&eacute; &copy; &hellip; &euro;",
                              "café © … €"},
+                    TextCase{"Html5NamesThatCanHideAScheme", "&colon;&Tab;&NewLine;", ":\t\n"},
                     TextCase{"NamesAreCaseSensitive", "&Eacute;&eacute;&AMP;", "Éé&AMP;"},
                     TextCase{"UnknownNameKept", "&bogus; &", "&bogus; &"},
                     TextCase{"NamedNeedsItsSemicolon", "?a=1&copy=2&amp", "?a=1&copy=2&amp"},

@@ -68,7 +68,8 @@ class ApplyDropTest : public testing::Test {
                     {"/c.html", kBookmarks},
                     {"/page.html", "<html><a href=\"x\">x</a></html>"},
                     {"/news.desktop", "[Desktop Entry]\nType=Link\nName=News\nURL=https://n/\n"},
-                    {"/app.desktop", "[Desktop Entry]\nType=Application\nExec=app\n"}}};
+                    {"/app.desktop", "[Desktop Entry]\nType=Application\nExec=app\n"},
+                    {"/script.desktop", "[Desktop Entry]\nType=Link\nURL= DATA:text/html,x\n"}}};
 };
 
 TEST_F(ApplyDropTest, ALinkOnASlotGoesIntoItKeepingAName) {
@@ -130,6 +131,16 @@ TEST_F(ApplyDropTest, AFileThatCannotBeReadThrowsItsFileErrorAndChangesNothing) 
   EXPECT_THROW(Drop(kBesideTheSlots, {{"/locked.html"}, {}}), CFileException);
   EXPECT_THROW(Drop(kBesideTheSlots, {{"/b.html", "/locked.html"}, {}}), CFileException);
   EXPECT_THROW(Drop(1, {{"/b.html", "/locked.html"}, {}}), CFileException);
+  EXPECT_EQ(slots_, before);
+}
+
+TEST_F(ApplyDropTest, AScriptLinkOrShortcutIsRefusedAndChangesNothing) {
+  const std::vector<SlotTexts> before = slots_;
+  const DropReport refused{
+      "スクリプトを実行するリンク（javascript:、vbscript:、data:）は設定できません。", true};
+  EXPECT_EQ(Drop(1, {{}, Link{"javascript:alert(1)", "x"}}), refused);
+  EXPECT_EQ(Drop(2, {{}, Link{"&#x6A;avascript:alert(1)", "x"}}), refused);
+  EXPECT_EQ(Drop(4, {{"/script.desktop"}, Link{"file:///script.desktop", ""}}), refused);
   EXPECT_EQ(slots_, before);
 }
 
