@@ -12,6 +12,10 @@ The expectations, every key required:
   font         the FONT element's face and size attributes, as written
   links        every link in page order: {"href": raw attribute, "text": link text}
 
+Whatever the expectations, the document must hold the page's own elements
+and no other, and each link exactly the attributes the page writes: nothing
+in a slot may have become markup.
+
 Exit status 0 when everything matches, 1 on a mismatch or a browser failure.
 """
 
@@ -48,6 +52,14 @@ def expected_style_rules(colors):
     ]
 
 
+def page_elements(style_sheet, link_count):
+    """The elements the page writes, in document order, as the browser builds
+    them: it adds TBODY, and keeps the unclosed cell open to the end."""
+    head = ["html", "head", "title"] + (["style"] if style_sheet else [])
+    table = ["body", "table", "tbody", "tr", "td", "td", "font"]
+    return head + table + ["a", "br", "br"] * link_count
+
+
 def compare(page_url, seen, expected):
     """The list of mismatches between what the browser saw and the expectations."""
     mismatches = []
@@ -72,8 +84,11 @@ def compare(page_url, seen, expected):
 
     # Without the style sheet the LINK attribute colours the links, underlined.
     decoration = "none" if style_sheet else "underline"
+    check("elements", seen["elements"], page_elements(style_sheet, len(expected["links"])))
     check("number of links", len(seen["links"]), len(expected["links"]))
     for number, (link, wanted) in enumerate(zip(seen["links"], expected["links"]), start=1):
+        check(f"link {number} attributes", link["attributes"], ["href", "target"])
+        check(f"link {number} target", link["target"], "_self")
         check(f"link {number} href", link["href"], wanted["href"])
         check(f"link {number} text", link["text"], wanted["text"])
         check(f"link {number} colour", link["color"], css_rgb(colors["link"]))

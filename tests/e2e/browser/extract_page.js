@@ -22,9 +22,12 @@ async () => {
       ...Object.fromEntries(
           ruleProperties.map((name) => [name, rule.style.getPropertyValue(name)])),
     })),
+    elements: [...document.querySelectorAll('*')].map((element) => element.localName),
     links: [...document.querySelectorAll('a')].map((link) => {
       const style = getComputedStyle(link);
       return {
+        attributes: link.getAttributeNames(),
+        target: link.getAttribute('target'),
         href: link.getAttribute('href'),
         text: link.textContent,
         color: style.color,

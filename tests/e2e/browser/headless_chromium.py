@@ -156,7 +156,12 @@ class HeadlessChromium:
                 raise BrowserError(self._failure("Chromium closed the DevTools pipe"))
             self._received += chunk
         message, self._received = self._received.split(b"\0", 1)
-        return json.loads(message)
+        message = json.loads(message)
+        # A page that opens a dialog ran a script, and waits for an answer
+        # that never comes.
+        if message.get("method") == "Page.javascriptDialogOpening":
+            raise BrowserError(f"the page ran a script: {message['params']}")
+        return message
 
     def _remaining(self):
         return max(0.0, self._deadline - time.monotonic())
