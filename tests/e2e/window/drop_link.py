@@ -5,7 +5,7 @@ protocol, from a drag source of the test's own, from a first run:
 - a browser's link (text/x-moz-url, UTF-16, with its title) on slot 4's URL
   edit fills URL-4 and NAME-4, and so does text/x-moz-url alone on slot 8;
 - a link with an HTML fragment for its title on slot 5's name edit fills
-  URL-5 and NAME-5;
+  URL-5 and NAME-5, the title as the HTML that shows it;
 - a link on slot 1, which has a name, replaces its URL and keeps its name;
 - a .desktop link file from a file manager on slot 7 fills it from the file;
 - plain text on slot 6's URL edit is inserted as text, as in any edit.
@@ -25,7 +25,9 @@ from x_server import XServer
 
 FIREFOX_URL = "https://例え.jp/天気?都市=東京&日=1"
 FIREFOX_TITLE = "東京の天気 — 予報"
-FRAGMENT_URL, FRAGMENT_TITLE = "https://news.example.org/a?x=1&y=2", "Tom & Jerry's news"
+FRAGMENT_URL = "https://news.example.org/a?x=1&y=2"
+# The name is the page's HTML: the title from outside goes in as the HTML that shows it.
+FRAGMENT_NAME = "Tom &amp; Jerry's news"
 SLOT_1_URL = "https://start.example.org/"
 DESKTOP_URL, DESKTOP_NAME = "https://wiki.example.org/ホーム", "社内ウィキ"
 ONLY_MOZ_URL, ONLY_MOZ_URL_TITLE = "https://only.example.org/", "それだけ"
@@ -76,7 +78,7 @@ def main():
         check_saved(run.settings(), saved_by_close(
             home_page, f"{run.desktop_folder}/",
             {1: (SLOT_1_URL, HOME_PAGE_NAME), 4: (FIREFOX_URL, FIREFOX_TITLE),
-             5: (FRAGMENT_URL, FRAGMENT_TITLE), 6: (PLAIN_TEXT, ""),
+             5: (FRAGMENT_URL, FRAGMENT_NAME), 6: (PLAIN_TEXT, ""),
              7: (DESKTOP_URL, DESKTOP_NAME), 8: (ONLY_MOZ_URL, ONLY_MOZ_URL_TITLE)},
             style_check=0))
 

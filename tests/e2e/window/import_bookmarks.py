@@ -94,7 +94,8 @@ def main():
         run.close()
         settings = run.settings()
         expected = dict(FILLED)
-        expected.update(zip(EMPTY_SLOTS, PAGES))
+        # A title from outside goes in as the HTML that shows it.
+        expected.update(zip(EMPTY_SLOTS, [(url, escape(title)) for url, title in PAGES]))
         for slot in range(1, 14):
             url, name = expected[slot]
             got = (settings[ADDRESS][f"URL-{slot}"], settings[NICKNAME][f"NAME-{slot}"])
