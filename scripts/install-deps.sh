@@ -21,6 +21,8 @@ program_packages=(
 test_packages=(
   # unit and GUI tests, benchmarks, formatting
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
+  # the fuzz targets: Clang with libFuzzer and its sanitizers
+  clang libclang-rt-14-dev
   # end-to-end and browser tests; the installed program's accessibility tree
   xvfb xauth xdotool x11-utils python3 python3-xlib imagemagick chromium
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
