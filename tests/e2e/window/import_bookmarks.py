@@ -21,7 +21,7 @@ from urllib.parse import quote
 from accessibility_bus import AccessibilityBus, box_text
 from harness import run_test
 from orlenta_run import OrlentaRun
-from saved_settings import ADDRESS, NICKNAME
+from saved_settings import ADDRESS, NICKNAME, name_of_title
 from x_server import XServer
 
 SETTINGS = """[KOBARRA ORLENTA-ADDRESS]
@@ -95,7 +95,7 @@ def main():
         settings = run.settings()
         expected = dict(FILLED)
         # A title from outside goes in as the HTML that shows it.
-        expected.update(zip(EMPTY_SLOTS, [(url, escape(title)) for url, title in PAGES]))
+        expected.update(zip(EMPTY_SLOTS, [(url, name_of_title(title)) for url, title in PAGES]))
         for slot in range(1, 14):
             url, name = expected[slot]
             got = (settings[ADDRESS][f"URL-{slot}"], settings[NICKNAME][f"NAME-{slot}"])

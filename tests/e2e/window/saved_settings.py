@@ -10,6 +10,12 @@ SLOTS = range(1, 14)
 HOME_PAGE_NAME = "製作者サイト"
 
 
+def name_of_title(title):
+    """A title from outside as a name slot holds it: the HTML that shows it."""
+    return (title.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+            .replace('"', "&quot;"))
+
+
 def saved_by_close(home_page, output_folder, typed_slots, style_check):
     """Every key a close writes: the defaults, with the typed slots {n: (url, name)}.
 

@@ -3,14 +3,17 @@
 X drag-and-drop protocol, which Wine hands to the program as OLE drops in
 the system's clipboard formats, from a first run:
 
-- a browser's link with its HTML on slot 4's URL edit fills URL-4, its
-  non-ASCII characters percent-escaped, and NAME-4 in code page 932;
+- a browser's link on slot 4, which Wine hands over as its HTML alone (it
+  passes on file URIs only), is a dragged selection of text and refused, as
+  an edit of the system's refuses text; a link arrives whole on Windows,
+  with the browsers' URL format beside its HTML;
 - an Internet shortcut with a Japanese file name on slot 5 fills URL-5 from
   the file and NAME-5 from its name;
 - plain text, which an edit of the system's does not take, is refused;
 - beside the edits, a file that is not a bookmarks file gets a box naming it
   by its Windows path, and a bookmarks file fills the empty slots, with a
-  box that says how many; while a box is open, no drop is taken;
+  box that says how many, their titles as the HTML that shows them; while a
+  box is open, no drop is taken;
 - nothing is saved before the close; the close saves them with the link
   group.
 
@@ -20,9 +23,9 @@ usage: drop_links.py <session> <orlenta.exe> <window_probe.exe> <home page URL>
 import sys
 from urllib.parse import quote
 
-from exe_run import DEFAULT_OUTPUT_FOLDER, ExeRun, windows_path
+from exe_run import DEFAULT_OUTPUT_FOLDER, ExeRun, beside_the_edits, file_drop, windows_path
 from harness import run_test
-from saved_settings import check_saved, saved_by_close
+from saved_settings import check_saved, name_of_title, saved_by_close
 from wine_session import WineDisplay
 from xdnd_source import DropRefused
 
@@ -45,27 +48,11 @@ def escaped(url):
     return quote(url, safe="".join(chr(c) for c in range(0x21, 0x7F)))
 
 
-def file_drop(path):
-    return {"text/uri-list": f"file://{quote(str(path))}\r\n".encode()}
-
-
 def bookmarks_file(pages):
     entries = [f'<DT><A HREF="{url}">{title.replace("&", "&amp;")}</A>' for url, title in pages]
     return "\n".join(["<!DOCTYPE NETSCAPE-Bookmark-file-1>",
                       '<META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=UTF-8">',
                       "<TITLE>Bookmarks</TITLE>", "<DL><p>", *entries, "</DL>", ""])
-
-
-def beside_the_edits(controls):
-    """A point on the link page's tab control that no other control covers."""
-    tab = controls[1000].rect
-    others = [c.rect for c in controls.values() if c.visible and c.id != 1000]
-    for y in range(tab[3] - 4, tab[1], -4):
-        for x in range(tab[0] + 4, tab[2], 4):
-            if not any(left <= x < right and top <= y < bottom
-                       for left, top, right, bottom in others):
-                return x, y
-    raise AssertionError("the tab control has no point free of other controls")
 
 
 def main():
@@ -83,7 +70,11 @@ def main():
         link = {"text/html": (f'<meta charset="utf-8"><a href="{LINK_URL.replace("&", "&amp;")}">'
                               f"{LINK_TITLE}</a>").encode(),
                 "text/uri-list": LINK_URL.encode()}
-        session.drop(run.main, *controls[url_edit(4)].centre(), link)
+        try:
+            session.drop(run.main, *controls[url_edit(4)].centre(), link)
+            raise AssertionError("a link's HTML alone was taken on slot 4")
+        except DropRefused:
+            pass
         session.drop(run.main, *controls[url_edit(5)].centre(), file_drop(shortcut))
         try:
             session.drop(run.main, *controls[url_edit(6)].centre(), {"text/plain": b"text"})
@@ -98,8 +89,8 @@ def main():
             box = run.expect_box(expected)
             # The box keeps the window from taking a drop until it is answered.
             try:
-                session.drop(run.main, *controls[url_edit(6)].centre(), link)
-                raise AssertionError("a link was taken on slot 6 while a box was open")
+                session.drop(run.main, *controls[url_edit(6)].centre(), file_drop(shortcut))
+                raise AssertionError("a shortcut was taken on slot 6 while a box was open")
             except DropRefused:
                 pass
             run.answer(box, "Return")
@@ -109,8 +100,9 @@ def main():
         run.close()
         check_saved(run.settings(), saved_by_close(
             home_page, DEFAULT_OUTPUT_FOLDER,
-            {2: (escaped(PAGES[0][0]), PAGES[0][1]), 3: (escaped(PAGES[1][0]), PAGES[1][1]),
-             4: (escaped(LINK_URL), LINK_TITLE), 5: (SHORTCUT_URL, SHORTCUT_NAME)},
+            {2: (escaped(PAGES[0][0]), name_of_title(PAGES[0][1])),
+             3: (escaped(PAGES[1][0]), name_of_title(PAGES[1][1])),
+             5: (SHORTCUT_URL, SHORTCUT_NAME)},
             style_check=0))
 
 

@@ -14,6 +14,7 @@ import sys
 import tempfile
 from dataclasses import dataclass
 from pathlib import Path
+from urllib.parse import quote
 
 from harness import STEP_TIMEOUT, wait_until
 from orlenta_run import BOX_CAPTION, MAIN_TITLE, OrlentaRun
@@ -39,6 +40,23 @@ def c_drive_path(session, windows_name):
     """The Unix path of a name on drive C: of the session's prefix."""
     relative = windows_name.removeprefix("C:\\").rstrip("\\").replace("\\", "/")
     return session.c_drive() / relative
+
+
+def file_drop(path):
+    """A file dragged from a file manager."""
+    return {"text/uri-list": f"file://{quote(str(path))}\r\n".encode()}
+
+
+def beside_the_edits(controls):
+    """A point on the link page's tab control that no other control covers."""
+    tab = controls[1000].rect
+    others = [c.rect for c in controls.values() if c.visible and c.id != 1000]
+    for y in range(tab[3] - 4, tab[1], -4):
+        for x in range(tab[0] + 4, tab[2], 4):
+            if not any(left <= x < right and top <= y < bottom
+                       for left, top, right, bottom in others):
+                return x, y
+    raise AssertionError("the tab control has no point free of other controls")
 
 
 def linux_page(writer, settings_text):
