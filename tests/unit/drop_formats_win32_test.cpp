@@ -6,10 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <string>
+#include <vector>
+
+#include "links/dropped_data.h"
+#include "platform/win32/com_object.h"
 
 namespace {
 
+using platform::DropData;
 using platform::win32::FileUriOf;
 using platform::win32::FragmentOfClipboardHtml;
 using platform::win32::UriListOfDroppedFiles;
@@ -112,6 +118,88 @@ TEST(ClipboardHtmlTest, WithoutUsableOffsetsHasNoFragment) {
        {std::string("<a href=\"https://e.example/\">StartFragment:0000000001</a>"), past_the_end}) {
     EXPECT_EQ(FragmentOfClipboardHtml(html), std::nullopt) << html;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A drag source's data in global memory, by registered format name, served
+// as the system's drop target hands it over.
+class FakeDragData : public platform::win32::ComObject<IDataObject> {
+ public:
+  explicit FakeDragData(const std::map<std::string, std::string>& formats) {
+    for (const auto& [name, bytes] : formats) {
+      formats_[static_cast<CLIPFORMAT>(::RegisterClipboardFormatA(name.c_str()))] = bytes;
+    }
+  }
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
+    *object = iid == IID_IUnknown || iid == IID_IDataObject ? this : nullptr;
+    if (*object == nullptr) return E_NOINTERFACE;
+    AddRef();
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetData(FORMATETC* request, STGMEDIUM* medium) override {
+    const auto found = formats_.find(request->cfFormat);
+    if (found == formats_.end() || !(request->tymed & TYMED_HGLOBAL)) return DV_E_FORMATETC;
+    HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, found->second.size());
+    std::memcpy(::GlobalLock(memory), found->second.data(), found->second.size());
+    ::GlobalUnlock(memory);
+    *medium = STGMEDIUM{TYMED_HGLOBAL, {}, nullptr};
+    medium->hGlobal = memory;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC* request) override {
+    return formats_.count(request->cfFormat) != 0 ? S_OK : DV_E_FORMATETC;
+  }
+  HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetCanonicalFormatEtc(FORMATETC*, FORMATETC*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE SetData(FORMATETC*, STGMEDIUM*, BOOL) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE EnumFormatEtc(DWORD, IEnumFORMATETC**) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override {
+    return OLE_E_ADVISENOTSUPPORTED;
+  }
+  HRESULT STDMETHODCALLTYPE DUnadvise(DWORD) override { return OLE_E_ADVISENOTSUPPORTED; }
+  HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA**) override {
+    return OLE_E_ADVISENOTSUPPORTED;
+  }
+
+ private:
+  std::map<CLIPFORMAT, std::string> formats_;
+};
+
+std::string WideBytes(std::wstring_view text) {
+  return std::string(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t)) +
+         std::string(sizeof(wchar_t), '\0');
+}
+
+orlenta::DroppedData DroppedFrom(const std::map<std::string, std::string>& formats) {
+  auto* data = new FakeDragData(formats);
+  const DropData read = platform::win32::ReadDropData(
+      *data, {std::string(orlenta::kUriListFormat), std::string(orlenta::kHtmlFormat)});
+  data->Release();
+  return orlenta::ReadDroppedData(read);
+}
+
+const std::string kLinkHtml =
+    ClipboardHtml("<html><body><!--StartFragment-->",
+                  "<a href=\"https://e.example/?a=1&amp;b=2\">&lt;b&gt;E&lt;/b&gt; &amp; F</a>",
+                  "<!--EndFragment--></body></html>");
+
+TEST(BrowserDragTest, ALinkWithItsUrlFormatIsALinkTitledAsText) {
+  const orlenta::DroppedData dropped =
+      DroppedFrom({{"UniformResourceLocatorW", WideBytes(L"https://e.example/?a=1&b=2")},
+                   {"HTML Format", kLinkHtml}});
+  ASSERT_TRUE(dropped.link.has_value());
+  EXPECT_EQ(dropped.link->url, "https://e.example/?a=1&b=2");
+  EXPECT_EQ(dropped.link->title, "&lt;b&gt;E&lt;/b&gt; &amp; F");
+}
+
+TEST(BrowserDragTest, ASelectionAsHtmlAloneIsNoLink) {
+  EXPECT_EQ(DroppedFrom({{"HTML Format", kLinkHtml}}).link, std::nullopt);
 }
 
 }  // namespace
