@@ -1,5 +1,6 @@
 #include "links/html_text.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "links/html_entities.h"
@@ -85,8 +86,12 @@ std::string DecodeCharacterReferences(std::string_view text) {
 std::string EscapeText(std::string_view text) {
   std::string escaped;
   escaped.reserve(text.size());
-  for (const char c : text) {
-    switch (c) {
+  // Runs of plain text at a time: most titles hold no special character.
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t special = std::min(text.find_first_of("&<>\"", pos), text.size());
+    escaped.append(text.substr(pos, special - pos));
+    if (special == text.size()) break;
+    switch (text[special]) {
       case '&':
         escaped += "&amp;";
         break;
@@ -96,12 +101,10 @@ std::string EscapeText(std::string_view text) {
       case '>':
         escaped += "&gt;";
         break;
-      case '"':
-        escaped += "&quot;";
-        break;
       default:
-        escaped += c;
+        escaped += "&quot;";
     }
+    pos = special + 1;
   }
   return escaped;
 }

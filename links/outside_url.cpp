@@ -34,11 +34,21 @@ std::optional<std::string> FullyDecoded(std::string_view url) {
 }  // namespace
 
 std::string EscapeUrlForAttribute(std::string_view url) {
-  return platform::PercentEscaped(url, StaysInAttribute);
+  // Nearly every URL has nothing to escape.
+  const bool clean = std::all_of(url.begin(), url.end(), [](char c) {
+    return StaysInAttribute(static_cast<unsigned char>(c));
+  });
+  return clean ? std::string(url) : platform::PercentEscaped(url, StaysInAttribute);
 }
 
 bool IsScriptUrl(std::string_view url) {
-  std::optional<std::string> decoded = FullyDecoded(url);
+  // Decoding changes nothing before the first "&": a colon ahead of it ends
+  // the scheme as it is written, and the rest need not be read.
+  const std::size_t colon = url.find(':');
+  const std::string_view scheme =
+      url.substr(0, colon == std::string_view::npos ? colon : colon + 1);
+  std::optional<std::string> decoded =
+      scheme.find('&') == std::string_view::npos ? std::string(scheme) : FullyDecoded(url);
   if (!decoded) return true;
   std::string& read = *decoded;
   // Browsers drop blanks and control characters before a URL and tabs and
