@@ -8,11 +8,11 @@ namespace platform {
 
 // Held by every copy of the program while it reads, edits and replaces a
 // settings file, so that no copy puts back a text that misses the keys
-// another has just written. An advisory lock on a lock file beside the
-// settings file, since the settings file itself is replaced by each write;
-// reads need none, as a replacement lands whole. Waits while another copy
-// holds it; released when it goes out of scope. POSIX locks with flock(),
-// Windows with LockFileEx().
+// another has just written; reads need none, as a replacement lands whole.
+// Waits while another copy holds it; released when it goes out of scope.
+// POSIX locks a lock file beside the settings file with flock(), since the
+// settings file itself is replaced by each write; Windows takes a named
+// mutex for the file's full path, which leaves no file beside the program.
 class ProfileLock {
  public:
   explicit ProfileLock(const std::string& settings_path);
@@ -24,9 +24,9 @@ class ProfileLock {
   std::error_code error() const { return error_; }
 
  private:
-  // The open lock file: a descriptor on POSIX, a HANDLE on Windows; -1 (there
-  // INVALID_HANDLE_VALUE) while there is none.
-  std::intptr_t lock_file_ = -1;
+  // The open lock file's descriptor on POSIX, the mutex's HANDLE on Windows;
+  // -1 while there is none.
+  std::intptr_t lock_ = -1;
   std::error_code error_;
 };
 

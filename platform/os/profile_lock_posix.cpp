@@ -40,7 +40,7 @@ ProfileLock::ProfileLock(const std::string& settings_path) {
     error_ = {errno, std::generic_category()};
     return;
   }
-  lock_file_ = fd;
+  lock_ = fd;
   while (::flock(fd, LOCK_EX) != 0) {
     if (errno != EINTR) {
       error_ = {errno, std::generic_category()};
@@ -51,7 +51,7 @@ ProfileLock::ProfileLock(const std::string& settings_path) {
 
 // Closing the lock file releases the lock.
 ProfileLock::~ProfileLock() {
-  if (lock_file_ >= 0) ::close(static_cast<int>(lock_file_));
+  if (lock_ >= 0) ::close(static_cast<int>(lock_));
 }
 
 }  // namespace platform

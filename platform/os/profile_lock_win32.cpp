@@ -1,41 +1,58 @@
 #include <windows.h>
 
-#include "platform/os/ansi_paths_win32.h"
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
 #include "platform/os/profile_lock.h"
 #include "platform/os/win32_error.h"
 
 namespace platform {
+namespace {
+
+// One name for every spelling of the settings file's path: its full path in
+// capitals, as Windows compares names, hashed (FNV-1a), since an object's
+// name holds no backslash and a path may be longer than a name. Global, so
+// that copies in other sessions on the same file contend too.
+std::string MutexNameOf(const std::string& settings_path) {
+  std::string full(MAX_PATH, '\0');
+  DWORD length = ::GetFullPathNameA(settings_path.c_str(), MAX_PATH, full.data(), nullptr);
+  if (length >= MAX_PATH) {
+    full.resize(length);
+    length = ::GetFullPathNameA(settings_path.c_str(), length, full.data(), nullptr);
+  }
+  full.resize(length == 0 ? 0 : length);
+  if (full.empty()) full = settings_path;
+  ::CharUpperBuffA(full.data(), static_cast<DWORD>(full.size()));
+  std::uint64_t hash = 14695981039346656037u;
+  for (const char c : full) {
+    hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+  }
+  char name[64];
+  std::snprintf(name, sizeof name, "Global\\orlenta-settings-%016llx",
+                static_cast<unsigned long long>(hash));
+  return name;
+}
+
+}  // namespace
 
 ProfileLock::ProfileLock(const std::string& settings_path) {
-  const std::string lock_path = settings_path + ".lock";
-  // The settings folder is created by the first save.
-  error_ = win32::CreateFolders(win32::ParentFolder(lock_path));
-  if (error_) return;
-  // Every copy must be able to open it at the same time.
-  const HANDLE file = ::CreateFileA(lock_path.c_str(), GENERIC_READ,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) {
+  const HANDLE mutex = ::CreateMutexA(nullptr, FALSE, MutexNameOf(settings_path).c_str());
+  if (mutex == nullptr) {
     error_ = win32::LastWin32Error();
     return;
   }
-  lock_file_ = reinterpret_cast<std::intptr_t>(file);
-  // The whole range, so that any locker of the file contends with us.
-  OVERLAPPED from_start{};
-  if (!::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &from_start)) {
-    error_ = win32::LastWin32Error();
-  }
+  lock_ = reinterpret_cast<std::intptr_t>(mutex);
+  // A copy that ended while holding it left the file whole, replaced or not.
+  const DWORD waited = ::WaitForSingleObject(mutex, INFINITE);
+  if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) error_ = win32::LastWin32Error();
 }
 
-// Unlocked before the close, which on Windows may release a lock only later.
 ProfileLock::~ProfileLock() {
-  const HANDLE file = reinterpret_cast<HANDLE>(lock_file_);
-  if (file == INVALID_HANDLE_VALUE) return;
-  if (!error_) {
-    OVERLAPPED from_start{};
-    ::UnlockFileEx(file, 0, MAXDWORD, MAXDWORD, &from_start);
-  }
-  ::CloseHandle(file);
+  if (lock_ == -1) return;
+  const HANDLE mutex = reinterpret_cast<HANDLE>(lock_);
+  if (!error_) ::ReleaseMutex(mutex);
+  ::CloseHandle(mutex);
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,27 @@ TEST_F(ProfileLockTest, ASaveWaitsWhileAnotherProgramHoldsTheLock) {
   held.reset();
   EXPECT_EQ(writer.Finish(), 0);
   EXPECT_EQ(platform::ProfileFile(Ini()).GetProfileString("Link", "A0", ""), "A0");
+}
+
+TEST_F(ProfileLockTest, AnotherSpellingOfThePathIsTheSameLock) {
+  auto held = std::make_unique<platform::ProfileLock>(Ini());
+  ASSERT_FALSE(held->error());
+  std::string other_spelling = Ini();
+  ::CharUpperBuffA(other_spelling.data(), static_cast<DWORD>(other_spelling.size()));
+  ASSERT_NE(other_spelling, Ini());
+  ChildProcess writer(WriterCommand(other_spelling, "A"));
+  ASSERT_TRUE(writer.started());
+  ::Sleep(1000);
+  EXPECT_EQ(testing_support::AttributesA(Ini()), INVALID_FILE_ATTRIBUTES) << "saved under the lock";
+  held.reset();
+  EXPECT_EQ(writer.Finish(), 0);
+}
+
+TEST_F(ProfileLockTest, SavesLeaveNoFileBesideTheSettings) {
+  platform::ProfileFile profile(Ini());
+  ASSERT_FALSE(profile.WriteProfileString("Link", "A", "1"));
+  ASSERT_FALSE(profile.WriteProfileString("Link", "B", "2"));
+  EXPECT_EQ(testing_support::NamesInA(dir_.path().string()), std::set<std::string>{"orlenta.ini"});
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 """Each tab switch saves the group of the page it leaves, and only that: to
 the detail page the 26 link keys, back to the link page the colours, the
 folder and the size; neither writes STYLE_CHECK, though the check box has
-changed. The close writes every key of both groups and STYLE_CHECK.
+changed. The close writes every key of both groups and STYLE_CHECK. The
+saves leave nothing beside the program but its settings file.
 
 usage: tab_switch_groups.py <session> <orlenta.exe> <window_probe.exe>
                             <home page URL, the default of slot 1>
@@ -56,6 +57,9 @@ def main():
 
         run.close()
         check_saved(run.settings(), expected)
+        beside = sorted(path.name for path in run.folder.iterdir())
+        if beside != sorted([run.exe.name, run.settings_path.name]):
+            raise AssertionError(f"the program's folder holds {beside}")
 
 
 if __name__ == "__main__":
