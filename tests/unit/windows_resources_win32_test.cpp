@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "build_config.h"
 #include "platform/win32/win32_pictures.h"
 #include "res/pictures.h"
 
@@ -101,7 +102,7 @@ TEST(ManifestTest, AsksForCommonControls6AndDpiAwarenessAndLeavesTheCodePageToTh
   EXPECT_EQ(manifest.find("<activeCodePage"), std::string::npos);
 }
 
-TEST(VersionResourceTest, NamesTheProgramAndItsVersion) {
+TEST(VersionResourceTest, NamesTheProgramItsVersionAndItsCopyright) {
   const std::string version = ResourceBytes(RT_VERSION, 1);
   ASSERT_FALSE(version.empty());
   const auto wide = [](const std::string& text) {
@@ -109,7 +110,8 @@ TEST(VersionResourceTest, NamesTheProgramAndItsVersion) {
     for (const char c : text) bytes += {c, '\0'};
     return bytes;
   };
-  for (const char* part : {"ProductName", "Orlenta", "orlenta.exe", "1.0.0"}) {
+  for (const char* part : {"ProductName", "Orlenta", "orlenta.exe", "1.0.0", "LegalCopyright",
+                           orlenta::build::kCopyright}) {
     EXPECT_NE(version.find(wide(part)), std::string::npos) << part;
   }
 }
