@@ -48,6 +48,11 @@ set_target_properties(orlenta PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY
 # The help page lives beside the program.
 configure_file(res/orlenta.html ${CMAKE_BINARY_DIR}/orlenta.html COPYONLY)
 
+option(ORLENTA_BUILD_WINDOWS_PACKAGES "Build the installer and the zip (needs NSIS)" OFF)
+if(ORLENTA_BUILD_WINDOWS_PACKAGES)
+  include(cmake/windows_packages.cmake)
+endif()
+
 if(ORLENTA_BUILD_TESTS)
   find_program(ORLENTA_MINGW_OBJDUMP x86_64-w64-mingw32-objdump REQUIRED)
   add_test(NAME windows_program_needs_only_system_dlls

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building and running the program need
 # ("program"), or those and what the tests need besides ("tests", the
-# default), or what cross-building the Windows program needs ("windows");
+# default), or what cross-building the Windows program needs ("windows"),
+# and its installer besides ("windows-packages");
 # skips the apt run when everything is there already.
 set -euo pipefail
 
@@ -32,20 +33,24 @@ test_packages=(
   dpkg-dev file lintian desktop-file-utils appstream
   # the Windows build and its tests under Wine (scripts/test-windows.sh), and
   # the check that the Windows headers and ours compile together; a window
-  # manager, without which every window that closes stalls Wine
-  g++-mingw-w64-x86-64 googletest wine64 locales openbox
+  # manager, without which every window that closes stalls Wine; the
+  # installer, which the tests install and uninstall under Wine
+  g++-mingw-w64-x86-64 googletest wine64 locales openbox nsis
 )
 
 # The Windows program: the cross compiler, and the build machine's own for
 # the tool that draws its icon and cursor files.
 windows_packages=(cmake g++ make g++-mingw-w64-x86-64)
+# Its installer.
+windows_installer_packages=(nsis)
 
 case "${1:-tests}" in
   program) packages=("${program_packages[@]}") ;;
   tests) packages=("${program_packages[@]}" "${test_packages[@]}") ;;
   windows) packages=("${windows_packages[@]}") ;;
+  windows-packages) packages=("${windows_packages[@]}" "${windows_installer_packages[@]}") ;;
   *)
-    echo "usage: $0 [program|tests|windows]" >&2
+    echo "usage: $0 [program|tests|windows|windows-packages]" >&2
     exit 2
     ;;
 esac

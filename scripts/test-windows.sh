@@ -16,6 +16,7 @@ fi
 # The Linux build's page writer: the Windows pages must be its bytes, re-encoded.
 scripts/build.sh page-writer
 scripts/build-windows.sh all
+scripts/package-windows.sh
 
 # cmake/wine-run.sh keeps one Wine server for the whole run, and the
 # scenarios' session one more; they go with it.
