@@ -10,7 +10,11 @@
 // The one application object; its settings path is fixed before anything runs.
 CPageBuilderApp theApp;
 
-CPageBuilderApp::CPageBuilderApp() { m_pszProfileName = orlenta::SettingsPath(); }
+CPageBuilderApp::CPageBuilderApp() {
+  orlenta::SettingsLocation settings = orlenta::FindSettingsLocation();
+  m_pszProfileName = std::move(settings.path);
+  m_pszProfileSeed = std::move(settings.seed);
+}
 
 std::optional<int> CPageBuilderApp::ProcessCommandLine(
     std::span<const std::string_view> arguments) {

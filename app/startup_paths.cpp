@@ -20,6 +20,17 @@ std::string SettingsPathFromExecutable(std::string_view executable_path,
   return platform::ReverseCharacters(reversed, code_page);
 }
 
+SettingsLocation WindowsSettingsLocation(std::string_view beside_executable, bool writable,
+                                         std::string_view app_data, platform::CodePage code_page) {
+  if (writable || app_data.empty()) return {std::string(beside_executable), ""};
+  std::string folder(app_data);
+  // A trail byte 0x5C is no separator.
+  if (platform::FileNameStart(folder, code_page) != folder.size()) folder += '\\';
+  const std::string_view name =
+      beside_executable.substr(platform::FileNameStart(beside_executable, code_page));
+  return {folder + "Orlenta\\" + std::string(name), std::string(beside_executable)};
+}
+
 std::string LinuxSettingsPath(const char* xdg_config_home, std::string_view home) {
   std::string config_home;
   if (xdg_config_home != nullptr && xdg_config_home[0] == '/') {

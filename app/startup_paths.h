@@ -7,15 +7,33 @@
 
 namespace orlenta {
 
+// A settings file, and the file a new one there starts from (empty for none).
+struct SettingsLocation {
+  std::string path;
+  std::string seed;
+
+  friend bool operator==(const SettingsLocation&, const SettingsLocation&) = default;
+};
+
 // Where this program keeps its settings file, by this system's rule: on
 // Windows beside the executable (SettingsPathFromExecutable in the ANSI code
-// page), on Linux under the user's configuration folder (LinuxSettingsPath).
-std::string SettingsPath();
+// page) or, where that cannot be written, in the user's application data
+// (WindowsSettingsLocation); on Linux under the user's configuration folder
+// (LinuxSettingsPath).
+SettingsLocation FindSettingsLocation();
 
 // Windows: the executable's path with its last three characters replaced by
 // "ini": reversed by characters, the first three bytes overwritten, reversed back.
 std::string SettingsPathFromExecutable(std::string_view executable_path,
                                        platform::CodePage code_page);
+
+// Windows: the settings file beside the executable when a save can write it
+// there; else the one of the same name in the user's application data,
+// "%APPDATA%\Orlenta\", which starts from the one beside the executable,
+// so that settings prepared there carry over. Without an application-data
+// folder the file stays beside the executable.
+SettingsLocation WindowsSettingsLocation(std::string_view beside_executable, bool writable,
+                                         std::string_view app_data, platform::CodePage code_page);
 
 // Linux: $XDG_CONFIG_HOME/orlenta/orlenta.ini, or ~/.config/orlenta/orlenta.ini
 // when XDG_CONFIG_HOME is unset, empty or not absolute. Pass null for unset.

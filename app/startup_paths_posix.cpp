@@ -14,8 +14,9 @@ std::string LinuxHomeFolder(const char* home) {
   return user != nullptr && user->pw_dir != nullptr ? user->pw_dir : "";
 }
 
-std::string SettingsPath() {
-  return LinuxSettingsPath(std::getenv("XDG_CONFIG_HOME"), LinuxHomeFolder(std::getenv("HOME")));
+SettingsLocation FindSettingsLocation() {
+  return {LinuxSettingsPath(std::getenv("XDG_CONFIG_HOME"), LinuxHomeFolder(std::getenv("HOME"))),
+          ""};
 }
 
 }  // namespace orlenta

@@ -1,10 +1,30 @@
+#include <windows.h>
+
+#include <string>
+
 #include "app/startup_paths.h"
+#include "platform/os/ansi_paths_win32.h"
 #include "platform/os/executable_path.h"
 
 namespace orlenta {
+namespace {
 
-std::string SettingsPath() {
-  return SettingsPathFromExecutable(platform::ExecutablePath(), platform::AnsiCodePage());
+// The user's roaming application data, as the system sets it for every logon.
+std::string AppDataFolder() {
+  const DWORD size = ::GetEnvironmentVariableA("APPDATA", nullptr, 0);
+  if (size == 0) return {};
+  std::string folder(size, '\0');
+  folder.resize(::GetEnvironmentVariableA("APPDATA", folder.data(), size));
+  return folder;
+}
+
+}  // namespace
+
+SettingsLocation FindSettingsLocation() {
+  const platform::CodePage code_page = platform::AnsiCodePage();
+  const std::string beside = SettingsPathFromExecutable(platform::ExecutablePath(), code_page);
+  return WindowsSettingsLocation(beside, platform::win32::CanReplaceFileAt(beside), AppDataFolder(),
+                                 code_page);
 }
 
 }  // namespace orlenta

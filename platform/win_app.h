@@ -35,7 +35,9 @@ class CWinApp {
   // display name and the help file. Keeps a profile name already set.
   void StartUp(std::string_view executable_path);
 
-  platform::ProfileFile Profile() const { return platform::ProfileFile(m_pszProfileName); }
+  platform::ProfileFile Profile() const {
+    return platform::ProfileFile(m_pszProfileName, m_pszProfileSeed);
+  }
   std::string GetProfileString(std::string_view section, std::string_view key,
                                std::string_view default_value) const;
   int GetProfileInt(std::string_view section, std::string_view key, int default_value) const;
@@ -55,6 +57,8 @@ class CWinApp {
   platform::DialogHost* ModalOwner() const;
 
   std::string m_pszProfileName;
+  // The file a settings file not yet written starts from; empty for none.
+  std::string m_pszProfileSeed;
   std::string m_pszAppName;
   std::string m_pszHelpFilePath;
   CDialog* m_pMainWnd = nullptr;

@@ -1,5 +1,7 @@
 #include "platform/os/ansi_paths_win32.h"
 
+#include <string>
+
 #include "platform/os/multibyte.h"
 #include "platform/os/win32_error.h"
 
@@ -16,7 +18,34 @@ bool CreateFolder(const std::string& folder) {
   return ::CreateDirectoryA(folder.c_str(), nullptr) || ::GetLastError() == ERROR_ALREADY_EXISTS;
 }
 
+// A file of our own that goes with its handle.
+bool FolderTakesANewFile(const std::string& folder) {
+  const std::string probe = (folder.empty() ? "" : folder + "\\") + "orlenta-" +
+                            std::to_string(::GetCurrentProcessId()) + ".tmp";
+  const HANDLE file = ::CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  ::CloseHandle(file);
+  return true;
+}
+
+bool FileOpensForWriting(const std::string& path) {
+  const DWORD attributes = ::GetFileAttributesA(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return ::GetLastError() == ERROR_FILE_NOT_FOUND;
+  if (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) return false;
+  const HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  ::CloseHandle(file);
+  return true;
+}
+
 }  // namespace
+
+bool CanReplaceFileAt(const std::string& path) {
+  return FolderTakesANewFile(ParentFolder(path)) && FileOpensForWriting(path);
+}
 
 std::string ParentFolder(std::string_view path) {
   const std::size_t name_start = FileNameStart(path, AnsiCodePage());

@@ -16,4 +16,9 @@ std::string ParentFolder(std::string_view path);
 // Creates `folder` and every missing folder above it.
 std::error_code CreateFolders(const std::string& folder);
 
+// Whether a file at `path` can be written and replaced as a save does: its
+// folder takes a new file, and the file, where there is one, is not
+// read-only and opens for writing. Leaves nothing behind.
+bool CanReplaceFileAt(const std::string& path);
+
 }  // namespace platform::win32

@@ -39,14 +39,26 @@ int ParseInteger(std::string_view text) {
                                      static_cast<long long>(INT_MAX)));
 }
 
+// The file's text, or the seed's where there is no file; a missing one of
+// both reads as an empty text.
+std::error_code ReadFileOrSeed(const std::string& path, const std::string& seed_path,
+                               FileBytes& file) {
+  std::error_code error = file.Read(path);
+  if (error == std::errc::no_such_file_or_directory && !seed_path.empty()) {
+    error = file.Read(seed_path);
+  }
+  return error;
+}
+
 // Reads the file as it is now, applies the assignments and replaces it whole,
 // with no other copy doing the same meanwhile. A file that exists but cannot
 // be read is left alone rather than rebuilt from nothing.
-std::error_code UpdateFile(const std::string& path, std::span<const ini::Assignment> assignments) {
+std::error_code UpdateFile(const std::string& path, const std::string& seed_path,
+                           std::span<const ini::Assignment> assignments) {
   const ProfileLock lock(path);
   if (lock.error()) return lock.error();
   FileBytes file;
-  const std::error_code error = file.Read(path);
+  const std::error_code error = ReadFileOrSeed(path, seed_path, file);
   if (error && error != std::errc::no_such_file_or_directory) return error;
   return ReplaceFileContents(path, ini::ApplyAssignments(file.text(), assignments));
 }
@@ -62,7 +74,7 @@ std::string ProfileFile::GetProfileString(std::string_view section, std::string_
 std::vector<std::string> ProfileFile::GetProfileStrings(
     std::span<const ProfileQuery> queries) const {
   FileBytes file;
-  const bool readable = !file.Read(path_);
+  const bool readable = !ReadFileOrSeed(path_, seed_path_, file);
   std::vector<std::string> values;
   values.reserve(queries.size());
   for (const ProfileQuery& query : queries) {
@@ -76,7 +88,7 @@ std::vector<std::string> ProfileFile::GetProfileStrings(
 int ProfileFile::GetProfileInt(std::string_view section, std::string_view key,
                                int default_value) const {
   FileBytes file;
-  if (file.Read(path_)) return default_value;
+  if (ReadFileOrSeed(path_, seed_path_, file)) return default_value;
   const std::optional<std::string_view> value = FindCValue(file.text(), section, key);
   if (!value || value->empty()) return default_value;
   return ParseInteger(*value);
@@ -85,7 +97,7 @@ int ProfileFile::GetProfileInt(std::string_view section, std::string_view key,
 std::error_code ProfileFile::WriteProfileString(std::string_view section, std::string_view key,
                                                 std::string_view value) const {
   const ini::Assignment assignment{section, key, value};
-  return UpdateFile(path_, {&assignment, 1});
+  return UpdateFile(path_, seed_path_, {&assignment, 1});
 }
 
 std::error_code ProfileFile::WriteProfileInt(std::string_view section, std::string_view key,
@@ -99,7 +111,7 @@ std::error_code ProfileFile::WriteProfileGroup(std::span<const ProfileEntry> ent
   for (const ProfileEntry& entry : entries) {
     assignments.push_back({entry.section, entry.key, entry.value});
   }
-  return UpdateFile(path_, assignments);
+  return UpdateFile(path_, seed_path_, assignments);
 }
 
 }  // namespace platform

@@ -32,9 +32,15 @@ inline constexpr std::size_t kProfileStringLimit = 4095;
 // for byte. Anything but a regular file at the path
 // (a FIFO, a device, a folder) counts as a file that cannot be read: reads
 // give the defaults and writes fail, without waiting on it.
+//
+// A file with a seed: while there is no file at the path, reads answer from
+// the seed file, and the first write starts from the seed's text, so that a
+// settings file that moves elsewhere keeps what it held. The seed itself is
+// never written.
 class ProfileFile {
  public:
-  explicit ProfileFile(std::string path) : path_(std::move(path)) {}
+  explicit ProfileFile(std::string path, std::string seed_path = {})
+      : path_(std::move(path)), seed_path_(std::move(seed_path)) {}
 
   const std::string& path() const { return path_; }
 
@@ -57,6 +63,7 @@ class ProfileFile {
 
  private:
   std::string path_;
+  std::string seed_path_;
 };
 
 }  // namespace platform

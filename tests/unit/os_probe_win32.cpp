@@ -24,7 +24,7 @@ int WriteKeys(const char* ini, const char* section, const std::string& prefix, i
 int main(int argc, char** argv) {
   const std::string_view command = argc > 1 ? argv[1] : "";
   if (command == "settings-path" && argc == 2) {
-    std::fputs(orlenta::SettingsPath().c_str(), stdout);
+    std::fputs(orlenta::FindSettingsLocation().path.c_str(), stdout);
     return 0;
   }
   if (command == "write" && argc == 6)

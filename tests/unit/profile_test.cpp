@@ -102,6 +102,29 @@ TEST_F(ProfileFileTest, FirstWriteCreatesFolderAndFile) {
   EXPECT_EQ(nested.GetProfileString("kobarra orlenta-font", "font-type", ""), "ＭＳ 明朝");
 }
 
+TEST_F(ProfileFileTest, AFileWithASeedReadsTheSeedUntilItsFirstWriteStartsFromIt) {
+  const std::string seed_text = "; prepared\r\n[s]\r\nA=seeded\r\nB=kept\r\n";
+  WriteBytes(dir_.File("seed.ini"), seed_text);
+  const ProfileFile seeded(dir_.File("moved/orlenta.ini"), dir_.File("seed.ini"));
+  EXPECT_EQ(seeded.GetProfileString("s", "A", ""), "seeded");
+  EXPECT_EQ(seeded.GetProfileInt("s", "N", 7), 7);
+  EXPECT_FALSE(fs::exists(seeded.path()));
+
+  EXPECT_FALSE(seeded.WriteProfileString("s", "A", "new"));
+  EXPECT_EQ(ReadBytes(seeded.path()), "; prepared\r\n[s]\r\nA=new\r\nB=kept\r\n");
+  EXPECT_EQ(ReadBytes(dir_.File("seed.ini")), seed_text);
+  // The file is there now: the seed no longer counts.
+  WriteBytes(dir_.File("seed.ini"), "[s]\r\nB=changed\r\n");
+  EXPECT_EQ(seeded.GetProfileString("s", "B", ""), "kept");
+}
+
+TEST_F(ProfileFileTest, AMissingSeedIsAMissingFile) {
+  const ProfileFile seeded(Ini(), dir_.File("no-seed.ini"));
+  EXPECT_EQ(seeded.GetProfileString("s", "A", "default"), "default");
+  EXPECT_FALSE(seeded.WriteProfileString("s", "A", "1"));
+  EXPECT_EQ(ReadBytes(Ini()), NewFileText("[s]\nA=1\n"));
+}
+
 TEST_F(ProfileFileTest, ShiftJisBytesPassThroughUnchanged) {
   const std::string face = "\x82\x6C\x82\x72 \x96\xBE\x92\xA9";  // ＭＳ 明朝
   EXPECT_FALSE(profile_.WriteProfileString("s", "F", face));

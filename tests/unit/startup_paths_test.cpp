@@ -40,6 +40,56 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"ShorterThanThree", CodePage::kUtf8, "ab", "ini"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct LocationCase {
+  const char* name;
+  std::string beside;
+  bool writable;
+  std::string app_data;
+  orlenta::SettingsLocation expected;
+};
+
+class WindowsSettingsLocationTest : public testing::TestWithParam<LocationCase> {};
+
+TEST_P(WindowsSettingsLocationTest, MovesToTheUsersApplicationDataOnlyWhenTheFileCannotBeWritten) {
+  EXPECT_EQ(orlenta::WindowsSettingsLocation(GetParam().beside, GetParam().writable,
+                                             GetParam().app_data, CodePage::kShiftJis),
+            GetParam().expected);
+}
+
+// Shift-JIS: 表 = 95 5C, whose trail byte is no separator.
+const std::string kSjisAppData = "C:\\Users\\\x95\x5C\\AppData\\Roaming";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowsSettingsLocationTest,
+    testing::Values(LocationCase{"WritableStaysBesideTheProgram",
+                                 "C:\\Tools\\orlenta.ini",
+                                 true,
+                                 "C:\\Users\\u\\AppData\\Roaming",
+                                 {"C:\\Tools\\orlenta.ini", ""}},
+                    LocationCase{"ReadOnlyGoesToAppDataSeededByTheOneBeside",
+                                 "C:\\Program Files\\Orlenta\\orlenta.ini",
+                                 false,
+                                 "C:\\Users\\u\\AppData\\Roaming",
+                                 {"C:\\Users\\u\\AppData\\Roaming\\Orlenta\\orlenta.ini",
+                                  "C:\\Program Files\\Orlenta\\orlenta.ini"}},
+                    LocationCase{"TheRenamedProgramsNameIsKept",
+                                 "C:\\Tools\\desk.ini",
+                                 false,
+                                 "C:\\AppData\\",
+                                 {"C:\\AppData\\Orlenta\\desk.ini", "C:\\Tools\\desk.ini"}},
+                    LocationCase{"DoubleByteTrailIsNoSeparator",
+                                 "C:\\Tools\\orlenta.ini",
+                                 false,
+                                 kSjisAppData + "\x95\x5C",
+                                 {kSjisAppData + "\x95\x5C\\Orlenta\\orlenta.ini",
+                                  "C:\\Tools\\orlenta.ini"}},
+                    LocationCase{"NoAppDataStaysBesideTheProgram",
+                                 "C:\\Tools\\orlenta.ini",
+                                 false,
+                                 "",
+                                 {"C:\\Tools\\orlenta.ini", ""}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(SettingsPath, HandlesPathsLongerThanTheSystemBuffer) {
   const std::string folder = "C:\\" + std::string(1000, 'd') + "\\";
   EXPECT_EQ(orlenta::SettingsPathFromExecutable(folder + "prog.exe", CodePage::kShiftJis),
