@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/os/text_form.h"
 #include "platform/picture.h"
 
 namespace platform {
@@ -57,6 +58,8 @@ struct ControlTemplate {
   std::uint32_t styles = 0;
   DialogUnitRect rect;
   const Icon* icon = nullptr;  // icon controls: the icon shown
+  // Edits: what their text is, which keeps a character the code page lacks.
+  TextForm text_form = TextForm::kPlain;
 };
 
 // Window styles of the dialog itself.

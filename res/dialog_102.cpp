@@ -52,7 +52,8 @@ constexpr ControlTemplate UrlEdit(int slot) {
           .kind = ControlKind::kEdit,
           .text = "",
           .styles = kLinkEditStyles,
-          .rect = {15, LinkRowY(slot), 105, 12}};
+          .rect = {15, LinkRowY(slot), 105, 12},
+          .text_form = platform::TextForm::kUrl};
 }
 
 constexpr ControlTemplate NameEdit(int slot) {
@@ -60,7 +61,8 @@ constexpr ControlTemplate NameEdit(int slot) {
           .kind = ControlKind::kEdit,
           .text = "",
           .styles = kLinkEditStyles,
-          .rect = {126, LinkRowY(slot), 57, 12}};
+          .rect = {126, LinkRowY(slot), 57, 12},
+          .text_form = platform::TextForm::kHtml};
 }
 
 constexpr std::uint32_t kCodeEditStyles =

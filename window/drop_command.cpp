@@ -50,7 +50,7 @@ void CPageBuilderDlg::OnDropData(int id, const platform::DropData& data) {
       GetDlgItem(ids::UrlEditId(slot)).SetWindowText(platform::ProgramUrlOf(texts.url));
     }
     if (texts.name != before[slot - 1].name) {
-      GetDlgItem(ids::NameEditId(slot)).SetWindowText(platform::ProgramTextOf(texts.name));
+      GetDlgItem(ids::NameEditId(slot)).SetWindowText(platform::ProgramHtmlOf(texts.name));
     }
   }
   if (report) {

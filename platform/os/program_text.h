@@ -13,6 +13,10 @@ namespace platform {
 // does a byte that is not UTF-8.
 std::string ProgramTextOf(std::string_view utf8);
 
+// HTML, a dropped title as a name holds it: a character the code page lacks
+// becomes a numeric character reference, which the page shows as it.
+std::string ProgramHtmlOf(std::string_view utf8);
+
 // A URL, every byte of it kept: on Windows each byte from 0x80 up is
 // percent-escaped, since a browser would send the query of a Shift-JIS URL
 // re-encoded in the page's encoding, and the page is to ask for exactly what

@@ -6,6 +6,8 @@ namespace platform {
 
 std::string ProgramTextOf(std::string_view utf8) { return std::string(utf8); }
 
+std::string ProgramHtmlOf(std::string_view utf8) { return std::string(utf8); }
+
 std::string ProgramUrlOf(std::string_view utf8) { return std::string(utf8); }
 
 std::optional<std::string> ProgramPathOf(std::string_view utf8_path) {

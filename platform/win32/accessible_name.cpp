@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "platform/os/wide_text_win32.h"
 #include "platform/win32/named_accessible.h"
 #include "platform/win32/system_functions.h"
-#include "platform/win32/wide_text.h"
 
 namespace platform::win32 {
 namespace {

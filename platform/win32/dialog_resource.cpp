@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/win32/wide_text.h"
+#include "platform/os/wide_text_win32.h"
 
 namespace platform::win32 {
 namespace {

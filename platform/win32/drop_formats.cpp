@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "platform/os/percent_escape.h"
-#include "platform/win32/wide_text.h"
+#include "platform/os/wide_text_win32.h"
 
 namespace platform::win32 {
 namespace {

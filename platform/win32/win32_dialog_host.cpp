@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/gdi.h"
+#include "platform/os/wide_text_win32.h"
 #include "platform/win32/accessible_name.h"
 #include "platform/win32/dialog_resource.h"
 #include "platform/win32/win32_dc.h"
@@ -146,16 +147,25 @@ CPoint Win32DialogHost::CursorPosInClient() const {
   return CPoint{point.x, point.y};
 }
 
+// Through wide characters, so that a character the code page lacks is kept
+// in the control's text form.
 std::string Win32DialogHost::GetText(int id) const {
   HWND control = Control(id);
-  std::string text(static_cast<std::size_t>(::GetWindowTextLengthA(control)) + 1, '\0');
+  std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(control)) + 1, L'\0');
   text.resize(static_cast<std::size_t>(
-      ::GetWindowTextA(control, text.data(), static_cast<int>(text.size()))));
-  return text;
+      ::GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+  return AnsiOfWide(text, TextFormOf(id));
 }
 
 void Win32DialogHost::SetText(int id, std::string_view text) {
-  ::SetWindowTextA(Control(id), std::string(text).c_str());
+  ::SetWindowTextW(Control(id), WideOfAnsi(text, TextFormOf(id)).c_str());
+}
+
+TextForm Win32DialogHost::TextFormOf(int id) const {
+  for (const ControlTemplate& control : template_.controls) {
+    if (control.id == id) return control.text_form;
+  }
+  return TextForm::kPlain;
 }
 
 void Win32DialogHost::Show(int id, int show_command) { ::ShowWindow(Control(id), show_command); }

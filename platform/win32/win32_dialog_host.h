@@ -59,6 +59,7 @@ class Win32DialogHost : public DialogHost {
   // A key for the dialog or one of its controls, offered to the dialog first.
   bool OfferKey(const MSG& message);
   HWND Control(int id) const { return ::GetDlgItem(window_, id); }
+  TextForm TextFormOf(int id) const;
 
   const DialogTemplate& template_;
   DialogEvents& events_;

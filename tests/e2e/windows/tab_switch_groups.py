@@ -3,7 +3,8 @@
 the detail page the 26 link keys, back to the link page the colours, the
 folder and the size; neither writes STYLE_CHECK, though the check box has
 changed. The close writes every key of both groups and STYLE_CHECK. The
-saves leave nothing beside the program but its settings file.
+saves leave nothing beside the program but its settings file. Characters the
+code page lacks are kept as the typed slot's URL and name hold them.
 
 usage: tab_switch_groups.py <session> <orlenta.exe> <window_probe.exe>
                             <home page URL, the default of slot 1>
@@ -18,8 +19,10 @@ from saved_settings import ADDRESS, COLOR, FONT, NICKNAME, STATE, check_saved, s
 from wine_session import WineDisplay
 
 SLOT = 2
-URL = "file:///C:/利用者/メモ.txt"
-NAME = "ﾒﾓ帳・下書き"
+# Typed with characters code page 932 lacks, which are kept: in the URL
+# percent-escaped in UTF-8, in the name as numeric character references.
+TYPED_URL, URL = "file:///C:/利用者/メモ€.txt", "file:///C:/利用者/メモ%E2%82%AC.txt"
+TYPED_NAME, NAME = "ﾒﾓ帳・下書き €한", "ﾒﾓ帳・下書き &#8364;&#54620;"
 
 
 def only(expected, *sections_and_keys):
@@ -42,9 +45,9 @@ def main():
         run.start()
         # Slot 1's URL edit has the focus; its name and then slot 2 follow in tab order.
         run.server.press(run.main, "Tab", "Tab")
-        run.server.type_text(run.main, URL)
+        run.server.type_text(run.main, TYPED_URL)
         run.server.press(run.main, "Tab")
-        run.server.type_text(run.main, NAME)
+        run.server.type_text(run.main, TYPED_NAME)
 
         run.show_detail_page()
         run.wait_for_settings("link group", lambda settings: ADDRESS in settings)

@@ -1,0 +1,201 @@
+#include "platform/os/wide_text_win32.h"
+
+#include <windows.h>
+
+#include <optional>
+
+#include "platform/os/percent_escape.h"
+
+namespace platform::win32 {
+namespace {
+
+bool IsHexDigit(wchar_t c) { return (c >= L'0' && c <= L'9') || (c >= L'A' && c <= L'F'); }
+
+int HexValue(wchar_t c) { return c <= L'9' ? c - L'0' : c - L'A' + 10; }
+
+// The character in the ANSI code page; nothing when the code page lacks it,
+// or would stand a look-alike in for it.
+std::optional<std::string> AnsiOfCharacter(std::wstring_view character) {
+  // A UTF-8 code page spells every character, and takes neither the flag nor
+  // a default character.
+  const bool utf8 = ::GetACP() == CP_UTF8;
+  const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
+  char bytes[8];
+  BOOL used_default = FALSE;
+  const int length = ::WideCharToMultiByte(CP_ACP, flags, character.data(),
+                                           static_cast<int>(character.size()), bytes, sizeof bytes,
+                                           utf8 ? nullptr : "?", utf8 ? nullptr : &used_default);
+  if (length == 0 || used_default) return std::nullopt;
+  return std::string(bytes, static_cast<std::size_t>(length));
+}
+
+std::wstring WideOfCodePoint(char32_t code_point) {
+  if (code_point < 0x10000) return std::wstring(1, static_cast<wchar_t>(code_point));
+  code_point -= 0x10000;
+  return {static_cast<wchar_t>(0xD800 + (code_point >> 10)),
+          static_cast<wchar_t>(0xDC00 + (code_point & 0x3FF))};
+}
+
+std::string Utf8OfCodePoint(char32_t code_point) {
+  std::string utf8;
+  if (code_point < 0x80) {
+    utf8 += static_cast<char>(code_point);
+  } else if (code_point < 0x800) {
+    utf8 += static_cast<char>(0xC0 | (code_point >> 6));
+    utf8 += static_cast<char>(0x80 | (code_point & 0x3F));
+  } else if (code_point < 0x10000) {
+    utf8 += static_cast<char>(0xE0 | (code_point >> 12));
+    utf8 += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
+    utf8 += static_cast<char>(0x80 | (code_point & 0x3F));
+  } else {
+    utf8 += static_cast<char>(0xF0 | (code_point >> 18));
+    utf8 += static_cast<char>(0x80 | ((code_point >> 12) & 0x3F));
+    utf8 += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
+    utf8 += static_cast<char>(0x80 | (code_point & 0x3F));
+  }
+  return utf8;
+}
+
+// How `form` writes a character the code page lacks.
+std::string Kept(char32_t code_point, TextForm form) {
+  switch (form) {
+    case TextForm::kHtml:
+      return "&#" + std::to_string(code_point) + ";";
+    case TextForm::kUrl:
+      return PercentEscaped(Utf8OfCodePoint(code_point), [](unsigned char) { return false; });
+    case TextForm::kPlain:
+      break;
+  }
+  return "?";
+}
+
+bool CodePageLacks(char32_t code_point) { return !AnsiOfCharacter(WideOfCodePoint(code_point)); }
+
+// A reference "&#decimal;" as AnsiOfWide writes it, at `pos`: its character
+// and length.
+std::optional<std::pair<char32_t, std::size_t>> ReferenceAt(std::wstring_view text,
+                                                            std::size_t pos) {
+  if (text.substr(pos, 2) != L"&#") return std::nullopt;
+  std::size_t end = pos + 2;
+  char32_t value = 0;
+  for (; end < text.size() && text[end] >= L'0' && text[end] <= L'9' && end < pos + 10; ++end) {
+    value = value * 10 + static_cast<char32_t>(text[end] - L'0');
+  }
+  const bool written_so = end > pos + 2 && text[pos + 2] != L'0' && end < text.size() &&
+                          text[end] == L';' && value <= 0x10FFFF &&
+                          (value < 0xD800 || value > 0xDFFF);
+  if (!written_so) return std::nullopt;
+  return std::pair{value, end + 1 - pos};
+}
+
+// The bytes of "%XX" escapes, upper-case as AnsiOfWide writes them, from `pos`.
+std::string EscapedBytesAt(std::wstring_view text, std::size_t pos) {
+  std::string bytes;
+  while (pos + 2 < text.size() && text[pos] == L'%' && IsHexDigit(text[pos + 1]) &&
+         IsHexDigit(text[pos + 2])) {
+    bytes += static_cast<char>(HexValue(text[pos + 1]) * 16 + HexValue(text[pos + 2]));
+    pos += 3;
+  }
+  return bytes;
+}
+
+// The one character a UTF-8 sequence at the start of `bytes` spells, beyond
+// ASCII, and its length; nothing for anything else.
+std::optional<std::pair<char32_t, std::size_t>> Utf8CharacterAt(std::string_view bytes) {
+  if (bytes.empty()) return std::nullopt;
+  const auto lead = static_cast<unsigned char>(bytes[0]);
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  if (length == 0 || lead > 0xF4 || bytes.size() < length) return std::nullopt;
+  char32_t value = lead & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    if ((byte & 0xC0) != 0x80) return std::nullopt;
+    value = (value << 6) | (byte & 0x3F);
+  }
+  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (value < kSmallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+    return std::nullopt;
+  }
+  return std::pair{value, length};
+}
+
+// The character that the text at `pos` keeps for the code page, and its
+// length there; nothing when it is none.
+std::optional<std::pair<char32_t, std::size_t>> KeptCharacterAt(std::wstring_view text,
+                                                                std::size_t pos, TextForm form) {
+  std::optional<std::pair<char32_t, std::size_t>> found;
+  if (form == TextForm::kHtml) found = ReferenceAt(text, pos);
+  if (form == TextForm::kUrl && text[pos] == L'%') {
+    if ((found = Utf8CharacterAt(EscapedBytesAt(text, pos)))) found->second *= 3;
+  }
+  if (!found || !CodePageLacks(found->first)) return std::nullopt;
+  return found;
+}
+
+}  // namespace
+
+std::string AnsiOfWide(std::wstring_view wide, TextForm form) {
+  std::string ansi;
+  for (std::size_t i = 0; i < wide.size();) {
+    const bool pair =
+        i + 1 < wide.size() && IS_HIGH_SURROGATE(wide[i]) && IS_LOW_SURROGATE(wide[i + 1]);
+    const std::wstring_view character = wide.substr(i, pair ? 2 : 1);
+    i += character.size();
+    if (std::optional<std::string> bytes = AnsiOfCharacter(character)) {
+      ansi += *bytes;
+      continue;
+    }
+    const char32_t code_point =
+        pair ? 0x10000 + ((character[0] - 0xD800) << 10) + (character[1] - 0xDC00) : character[0];
+    // A lone surrogate is no character at all.
+    const bool lone_surrogate =
+        !pair && (IS_HIGH_SURROGATE(character[0]) || IS_LOW_SURROGATE(character[0]));
+    ansi += lone_surrogate ? "?" : Kept(code_point, form);
+  }
+  return ansi;
+}
+
+std::optional<std::string> ExactAnsiOfWide(std::wstring_view wide) {
+  std::string ansi;
+  for (std::size_t i = 0; i < wide.size();) {
+    const bool pair =
+        i + 1 < wide.size() && IS_HIGH_SURROGATE(wide[i]) && IS_LOW_SURROGATE(wide[i + 1]);
+    const std::optional<std::string> bytes = AnsiOfCharacter(wide.substr(i, pair ? 2 : 1));
+    if (!bytes) return std::nullopt;
+    ansi += *bytes;
+    i += pair ? 2 : 1;
+  }
+  return ansi;
+}
+
+std::wstring WideOfAnsi(std::string_view ansi, TextForm form) {
+  std::wstring wide(ansi.size(), L'\0');
+  if (!ansi.empty()) {
+    wide.resize(static_cast<std::size_t>(
+        ::MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), wide.data(),
+                              static_cast<int>(wide.size()))));
+  }
+  if (form == TextForm::kPlain) return wide;
+  std::wstring shown;
+  for (std::size_t i = 0; i < wide.size();) {
+    if (const auto kept = KeptCharacterAt(wide, i, form)) {
+      shown += WideOfCodePoint(kept->first);
+      i += kept->second;
+    } else {
+      shown += wide[i++];
+    }
+  }
+  return shown;
+}
+
+std::string Utf8OfWide(std::wstring_view wide) {
+  if (wide.empty()) return {};
+  const int size = static_cast<int>(wide.size());
+  const int length =
+      ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+  std::string utf8(static_cast<std::size_t>(length), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), length, nullptr, nullptr);
+  return utf8;
+}
+
+}  // namespace platform::win32
