@@ -16,7 +16,7 @@ struct Bitmap {
 };
 
 // An .ico file holding each bitmap as one image of 32 bits per pixel with its
-// transparency mask. Sizes from 1 to 256.
+// transparency mask, a 256-pixel one as a PNG file. Sizes from 1 to 256.
 std::string IconFile(std::span<const Bitmap> images);
 
 // A .cur file holding the bitmap with its hot spot.

@@ -13,8 +13,10 @@
 namespace {
 
 // Up to 64 pixels: captions and task bars up to twice the usual resolution,
-// and the shell's large icons; the larger squares would double the program.
-constexpr int kLargestIcon = 64;
+// and the shell's large icons; then 256 for Explorer's largest views, which
+// goes in as a PNG file. A 128-pixel one as a bitmap would double the program.
+constexpr int kLargestBitmapIcon = 64;
+constexpr int kPngIcon = 256;
 
 tools::Bitmap BitmapOf(const platform::IconRendition& rendition) {
   tools::Bitmap bitmap{rendition.size, rendition.size, {}};
@@ -54,7 +56,9 @@ int main(int argc, char** argv) {
 
   std::vector<tools::Bitmap> icon_images;
   for (const int size : icon.sizes) {
-    if (size <= kLargestIcon) icon_images.push_back(BitmapOf(platform::IconAt(icon, size)));
+    if (size <= kLargestBitmapIcon || size == kPngIcon) {
+      icon_images.push_back(BitmapOf(platform::IconAt(icon, size)));
+    }
   }
   const std::string icon_file = folder + "/icon_128.ico";
   const std::string cursor_file = folder + "/cursor_138.cur";

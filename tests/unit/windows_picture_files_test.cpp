@@ -39,21 +39,21 @@ Bitmap Marked() {
 constexpr std::size_t kHeaderSize = 40;
 
 TEST(IconFileTest, ListsEachImageWithItsSizeAndWhereItsBitmapStarts) {
-  const std::vector<Bitmap> images = {Filled(16, kRed), Filled(256, kBlue)};
+  const std::vector<Bitmap> images = {Filled(16, kRed), Filled(48, kBlue)};
   const std::string file = tools::IconFile(images);
 
   EXPECT_EQ(U16(file, 0), 0u);
   EXPECT_EQ(U16(file, 2), 1u);  // icon
   EXPECT_EQ(U16(file, 4), 2u);
   const std::size_t small_bytes = kHeaderSize + 16 * 16 * 4 + 4 * 16;
-  const std::size_t large_bytes = kHeaderSize + 256 * 256 * 4 + 32 * 256;
+  const std::size_t large_bytes = kHeaderSize + 48 * 48 * 4 + 8 * 48;
   struct Entry {
     unsigned width;
     std::size_t bytes;
     std::size_t offset;
   };
   const Entry expected[] = {{16, small_bytes, 6 + 2 * 16},
-                            {0, large_bytes, 6 + 2 * 16 + small_bytes}};
+                            {48, large_bytes, 6 + 2 * 16 + small_bytes}};
   for (std::size_t i = 0; i < 2; ++i) {
     SCOPED_TRACE(i);
     const std::size_t entry = 6 + 16 * i;
@@ -66,6 +66,23 @@ TEST(IconFileTest, ListsEachImageWithItsSizeAndWhereItsBitmapStarts) {
     EXPECT_EQ(U32(file, expected[i].offset), kHeaderSize);
   }
   EXPECT_EQ(file.size(), 6 + 2 * 16 + small_bytes + large_bytes);
+}
+
+TEST(IconFileTest, HoldsA256PixelImageAsAPngFileListedAsSizeZero) {
+  const std::vector<Bitmap> images = {Filled(16, kRed), Filled(256, kBlue)};
+  const std::string file = tools::IconFile(images);
+
+  const std::size_t entry = 6 + 16;
+  EXPECT_EQ(file[entry], '\0');
+  EXPECT_EQ(file[entry + 1], '\0');
+  const std::size_t offset = U32(file, entry + 12);
+  EXPECT_EQ(offset + U32(file, entry + 8), file.size());
+  const std::string png = file.substr(offset);
+  EXPECT_EQ(png.substr(0, 16), std::string("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16));
+  // Width and height, big-endian, then 8-bit RGBA.
+  EXPECT_EQ(png.substr(16, 10), std::string("\0\0\x01\0\0\0\x01\0\x08\x06", 10));
+  // One colour compresses to runs: far below the 256 KB of its pixels.
+  EXPECT_LT(png.size(), 4096u);
 }
 
 TEST(IconFileTest, StoresPixelsBottomRowFirstWithTheClearOnesInTheMask) {

@@ -72,11 +72,12 @@ Made Make(std::string resource, bool icon, int size) {
 }
 
 TEST(WindowsPictureFilesTest, TheSystemMakesTheIconOfEachImage) {
-  for (const int size : {16, 48}) {
+  const std::vector<Bitmap> images = {Marked(16), Marked(48), Marked(256)};
+  const std::string file = tools::IconFile(images);
+  for (std::size_t index = 0; index < images.size(); ++index) {
+    const int size = images[index].width;
     SCOPED_TRACE(size);
-    const std::vector<Bitmap> images = {Marked(16), Marked(48)};
-    const std::string file = tools::IconFile(images);
-    const std::size_t entry = 6 + 16 * (size == 16 ? 0 : 1);
+    const std::size_t entry = 6 + 16 * index;
     const auto bytes = *reinterpret_cast<const DWORD*>(&file[entry + 8]);
     const auto offset = *reinterpret_cast<const DWORD*>(&file[entry + 12]);
 

@@ -72,8 +72,8 @@ TEST_P(IconResourceTest, IsIcon128AtThatSize) {
 }
 
 // The sizes the caption, the task bar and the shell take, up to twice the
-// usual resolution.
-INSTANTIATE_TEST_SUITE_P(Sizes, IconResourceTest, testing::Values(16, 24, 32, 48, 64),
+// usual resolution, and Explorer's largest view.
+INSTANTIATE_TEST_SUITE_P(Sizes, IconResourceTest, testing::Values(16, 24, 32, 48, 64, 256),
                          [](const testing::TestParamInfo<int>& info) {
                            return "Size" + std::to_string(info.param);
                          });
