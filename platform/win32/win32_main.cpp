@@ -6,6 +6,7 @@
 #include <commctrl.h>
 #include <ole2.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
@@ -32,6 +33,23 @@ class OleApartment {
   bool initialised_;
 };
 
+bool HasStandardHandle(DWORD which) {
+  const HANDLE handle = ::GetStdHandle(which);
+  return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
+         ::GetFileType(handle) != FILE_TYPE_UNKNOWN;
+}
+
+// A windowed program gets no console of its own. Started from one (cmd.exe,
+// PowerShell), it writes to that one what is not sent elsewhere; started
+// from Explorer there is none, and nothing changes.
+void WriteToTheParentConsole() {
+  const bool output = HasStandardHandle(STD_OUTPUT_HANDLE);
+  const bool errors = HasStandardHandle(STD_ERROR_HANDLE);
+  if ((output && errors) || !::AttachConsole(ATTACH_PARENT_PROCESS)) return;
+  if (!output) std::freopen("CONOUT$", "w", stdout);
+  if (!errors) std::freopen("CONOUT$", "w", stderr);
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*command_line*/,
@@ -41,9 +59,9 @@ int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*comma
   app->SetBackend(backend);
   app->StartUp(platform::ExecutablePath());
   // The arguments as the C runtime split them, in the ANSI code page. What
-  // needs no window is answered before any is made; a windowed program has
-  // no console, so its output shows where it is sent.
+  // needs no window is answered before any is made.
   const std::vector<std::string_view> arguments(__argv + 1, __argv + __argc);
+  if (!arguments.empty()) WriteToTheParentConsole();
   if (const std::optional<int> status = app->ProcessCommandLine(arguments)) return *status;
 
   const INITCOMMONCONTROLSEX classes{sizeof classes,
