@@ -49,7 +49,7 @@ TEST_F(AnsiFilesTest, AFirstSaveCreatesFoldersWhoseNamesEndInByte5C) {
 
   EXPECT_EQ(NamesInA(dir_.path().string()), std::set<std::string>{kSoftware});
   EXPECT_EQ(NamesInA(Path(kSoftware)), std::set<std::string>{kDisplay});
-  EXPECT_EQ(NamesInA(folder), (std::set<std::string>{kSettings, kSettings + ".lock"}));
+  EXPECT_EQ(NamesInA(folder), std::set<std::string>{kSettings}) << "nothing beside it";
   EXPECT_EQ(ReadBytesA(folder + "\\" + kSettings), "[Link]\r\nURL1=http://example.org/\r\n");
 }
 
@@ -71,8 +71,8 @@ TEST_F(AnsiFilesTest, ASaveReplacesTheFileKeepingEveryOtherLineByteForByte) {
   after.replace(after.find("old"), 3, "new");
   EXPECT_EQ(ReadBytesA(ini), after);
   EXPECT_EQ(profile.GetProfileString("Link", "NAME1", ""), kSoftware);
-  EXPECT_EQ(NamesInA(dir_.path().string()), (std::set<std::string>{kSettings, kSettings + ".lock"}))
-      << "the staged file is gone";
+  EXPECT_EQ(NamesInA(dir_.path().string()), std::set<std::string>{kSettings})
+      << "the staged file and the lock leave nothing";
 }
 
 TEST_F(AnsiFilesTest, AReplacedFileKeepsItsAttributes) {
@@ -96,8 +96,7 @@ TEST_F(AnsiFilesTest, AReadOnlyFileIsRefusedAndKept) {
 
   EXPECT_EQ(CFileException::WriteErrorToCause(error.value()), CFileException::accessDenied);
   EXPECT_EQ(ReadBytesA(ini), "[Link]\r\nURL1=a\r\n");
-  EXPECT_EQ(NamesInA(dir_.path().string()),
-            (std::set<std::string>{kSettings, kSettings + ".lock"}));
+  EXPECT_EQ(NamesInA(dir_.path().string()), std::set<std::string>{kSettings});
   ::SetFileAttributesA(ini.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 

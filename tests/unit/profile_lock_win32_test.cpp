@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -76,13 +75,6 @@ TEST_F(ProfileLockTest, AnotherSpellingOfThePathIsTheSameLock) {
   EXPECT_EQ(testing_support::AttributesA(Ini()), INVALID_FILE_ATTRIBUTES) << "saved under the lock";
   held.reset();
   EXPECT_EQ(writer.Finish(), 0);
-}
-
-TEST_F(ProfileLockTest, SavesLeaveNoFileBesideTheSettings) {
-  platform::ProfileFile profile(Ini());
-  ASSERT_FALSE(profile.WriteProfileString("Link", "A", "1"));
-  ASSERT_FALSE(profile.WriteProfileString("Link", "B", "2"));
-  EXPECT_EQ(testing_support::NamesInA(dir_.path().string()), std::set<std::string>{"orlenta.ini"});
 }
 
 }  // namespace
