@@ -112,3 +112,10 @@ def box_text(application):
     alert = top_level(application, "alert")
     return "".join(node.get_name() for node in descendants(alert)
                    if node.get_role_name() == "label")
+
+
+def check_box_text(application, expected, what="the box"):
+    """Fails unless the application's showing message box says `expected`."""
+    shown = box_text(application)
+    if shown != expected:
+        raise AssertionError(f"{what} says {shown!r}, expected {expected!r}")

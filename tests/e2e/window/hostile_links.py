@@ -24,7 +24,7 @@ import sys
 from pathlib import Path
 from urllib.parse import quote
 
-from accessibility_bus import AccessibilityBus, box_text
+from accessibility_bus import AccessibilityBus, check_box_text
 from harness import run_test
 from orlenta_run import OrlentaRun
 from saved_settings import ADDRESS, NICKNAME
@@ -87,9 +87,7 @@ def main():
             if expected_box is None:
                 continue
             box = run.wait_for_box()
-            if box_text(application) != expected_box:
-                raise AssertionError(f"the box says {box_text(application)!r}, "
-                                     f"expected {expected_box!r}")
+            check_box_text(application, expected_box)
             run.answer(box, "Return")
         if run.settings_path.exists() != before:
             raise AssertionError("the settings file was written before the close")

@@ -18,7 +18,7 @@ usage: import_bookmarks.py <program>
 import sys
 from urllib.parse import quote
 
-from accessibility_bus import AccessibilityBus, box_text
+from accessibility_bus import AccessibilityBus, check_box_text
 from harness import run_test
 from orlenta_run import OrlentaRun
 from saved_settings import ADDRESS, NICKNAME, name_of_title
@@ -84,9 +84,7 @@ def main():
                                (bookmarks, REPORT)]:
             server.drop(run.main, *BESIDE_THE_EDITS, file_drop(path))
             box = run.wait_for_box()
-            if box_text(application) != expected:
-                raise AssertionError(f"{path.name}: the box says {box_text(application)!r}, "
-                                     f"expected {expected!r}")
+            check_box_text(application, expected, f"the box after {path.name}")
             run.answer(box, "Return")
         if run.settings_path.read_bytes() != stored:
             raise AssertionError("the settings file changed before the close")
