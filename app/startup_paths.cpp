@@ -24,8 +24,7 @@ SettingsLocation WindowsSettingsLocation(std::string_view beside_executable, boo
                                          std::string_view app_data, platform::CodePage code_page) {
   if (writable || app_data.empty()) return {std::string(beside_executable), ""};
   std::string folder(app_data);
-  // A trail byte 0x5C is no separator.
-  if (platform::FileNameStart(folder, code_page) != folder.size()) folder += '\\';
+  if (!platform::EndsWithSingleByte(folder, '\\', code_page)) folder += '\\';
   const std::string_view name =
       beside_executable.substr(platform::FileNameStart(beside_executable, code_page));
   return {folder + "Orlenta\\" + std::string(name), std::string(beside_executable)};

@@ -34,11 +34,7 @@ std::optional<std::string> FullyDecoded(std::string_view url) {
 }  // namespace
 
 std::string EscapeUrlForAttribute(std::string_view url) {
-  // Nearly every URL has nothing to escape.
-  const bool clean = std::all_of(url.begin(), url.end(), [](char c) {
-    return StaysInAttribute(static_cast<unsigned char>(c));
-  });
-  return clean ? std::string(url) : platform::PercentEscaped(url, StaysInAttribute);
+  return platform::PercentEscaped(url, StaysInAttribute);
 }
 
 bool IsScriptUrl(std::string_view url) {

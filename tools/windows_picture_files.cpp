@@ -10,7 +10,6 @@ constexpr std::uint16_t kCursorType = 2;
 constexpr std::uint32_t kDirectorySize = 6;
 constexpr std::uint32_t kEntrySize = 16;
 constexpr std::uint32_t kInfoHeaderSize = 40;
-constexpr int kPngIconSize = 256;
 
 void Put16(std::string& out, std::uint32_t value) {
   out += static_cast<char>(value & 0xFF);
@@ -90,8 +89,8 @@ std::string IconFile(std::span<const Bitmap> images) {
   PutDirectory(directory, kIconType, images.size());
   const auto data_start = static_cast<std::uint32_t>(kDirectorySize + kEntrySize * images.size());
   for (const Bitmap& image : images) {
-    // The largest as PNG, as Windows wants them and at a small part of the size.
-    const std::string bits = image.width >= kPngIconSize ? PngFile(image) : IconImage(image);
+    // At a small part of a bitmap's size.
+    const std::string bits = image.width == kPngIconSize ? PngFile(image) : IconImage(image);
     PutEntry(directory, image, 1, 32, static_cast<std::uint32_t>(bits.size()),
              data_start + static_cast<std::uint32_t>(data.size()));
     data += bits;

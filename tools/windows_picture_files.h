@@ -15,8 +15,11 @@ struct Bitmap {
   std::vector<std::uint32_t> argb;
 };
 
+// The size of icon image that goes in as a PNG file, as Windows wants it.
+inline constexpr int kPngIconSize = 256;
+
 // An .ico file holding each bitmap as one image of 32 bits per pixel with its
-// transparency mask, a 256-pixel one as a PNG file. Sizes from 1 to 256.
+// transparency mask, a kPngIconSize one as a PNG file. Sizes from 1 to 256.
 std::string IconFile(std::span<const Bitmap> images);
 
 // A .cur file holding the bitmap with its hot spot.

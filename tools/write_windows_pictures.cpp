@@ -16,7 +16,6 @@ namespace {
 // and the shell's large icons; then 256 for Explorer's largest views, which
 // goes in as a PNG file. A 128-pixel one as a bitmap would double the program.
 constexpr int kLargestBitmapIcon = 64;
-constexpr int kPngIcon = 256;
 
 tools::Bitmap BitmapOf(const platform::IconRendition& rendition) {
   tools::Bitmap bitmap{rendition.size, rendition.size, {}};
@@ -56,7 +55,7 @@ int main(int argc, char** argv) {
 
   std::vector<tools::Bitmap> icon_images;
   for (const int size : icon.sizes) {
-    if (size <= kLargestBitmapIcon || size == kPngIcon) {
+    if (size <= kLargestBitmapIcon || size == tools::kPngIconSize) {
       icon_images.push_back(BitmapOf(platform::IconAt(icon, size)));
     }
   }

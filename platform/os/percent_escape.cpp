@@ -1,12 +1,17 @@
 #include "platform/os/percent_escape.h"
 
+#include <algorithm>
+
 namespace platform {
 
 std::string PercentEscaped(std::string_view text, bool (*kept)(unsigned char byte)) {
   constexpr char kHexDigits[] = "0123456789ABCDEF";
-  std::string escaped;
+  const auto escapes = [kept](char c) { return !kept(static_cast<unsigned char>(c)); };
+  // Most texts have nothing to escape, and are copied whole.
+  const auto first = std::find_if(text.begin(), text.end(), escapes);
+  std::string escaped(text.begin(), first);
   escaped.reserve(text.size());
-  for (const char c : text) {
+  for (const char c : text.substr(static_cast<std::size_t>(first - text.begin()))) {
     const auto byte = static_cast<unsigned char>(c);
     if (kept(byte)) {
       escaped += c;

@@ -39,8 +39,8 @@ int ParseInteger(std::string_view text) {
                                      static_cast<long long>(INT_MAX)));
 }
 
-// The file's text, or the seed's where there is no file; a missing one of
-// both reads as an empty text.
+// The file's text, or the seed's where there is no file; when neither is
+// there, the error says the file is missing.
 std::error_code ReadFileOrSeed(const std::string& path, const std::string& seed_path,
                                FileBytes& file) {
   std::error_code error = file.Read(path);

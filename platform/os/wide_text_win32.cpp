@@ -36,33 +36,26 @@ std::wstring WideOfCodePoint(char32_t code_point) {
           static_cast<wchar_t>(0xDC00 + (code_point & 0x3FF))};
 }
 
-std::string Utf8OfCodePoint(char32_t code_point) {
-  std::string utf8;
-  if (code_point < 0x80) {
-    utf8 += static_cast<char>(code_point);
-  } else if (code_point < 0x800) {
-    utf8 += static_cast<char>(0xC0 | (code_point >> 6));
-    utf8 += static_cast<char>(0x80 | (code_point & 0x3F));
-  } else if (code_point < 0x10000) {
-    utf8 += static_cast<char>(0xE0 | (code_point >> 12));
-    utf8 += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
-    utf8 += static_cast<char>(0x80 | (code_point & 0x3F));
-  } else {
-    utf8 += static_cast<char>(0xF0 | (code_point >> 18));
-    utf8 += static_cast<char>(0x80 | ((code_point >> 12) & 0x3F));
-    utf8 += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
-    utf8 += static_cast<char>(0x80 | (code_point & 0x3F));
-  }
-  return utf8;
+// One character from `at`: a surrogate pair whole, anything else one unit.
+std::wstring_view CharacterAt(std::wstring_view wide, std::size_t at) {
+  const bool pair =
+      at + 1 < wide.size() && IS_HIGH_SURROGATE(wide[at]) && IS_LOW_SURROGATE(wide[at + 1]);
+  return wide.substr(at, pair ? 2 : 1);
 }
 
-// How `form` writes a character the code page lacks.
-std::string Kept(char32_t code_point, TextForm form) {
+// How `form` writes a character the code page lacks. A lone surrogate is no
+// character at all.
+std::string Kept(std::wstring_view character, TextForm form) {
+  const bool pair = character.size() == 2;
+  if (!pair && (IS_HIGH_SURROGATE(character[0]) || IS_LOW_SURROGATE(character[0]))) return "?";
   switch (form) {
-    case TextForm::kHtml:
+    case TextForm::kHtml: {
+      const char32_t code_point =
+          pair ? 0x10000 + ((character[0] - 0xD800) << 10) + (character[1] - 0xDC00) : character[0];
       return "&#" + std::to_string(code_point) + ";";
+    }
     case TextForm::kUrl:
-      return PercentEscaped(Utf8OfCodePoint(code_point), [](unsigned char) { return false; });
+      return PercentEscaped(Utf8OfWide(character), [](unsigned char) { return false; });
     case TextForm::kPlain:
       break;
   }
@@ -137,20 +130,10 @@ std::optional<std::pair<char32_t, std::size_t>> KeptCharacterAt(std::wstring_vie
 std::string AnsiOfWide(std::wstring_view wide, TextForm form) {
   std::string ansi;
   for (std::size_t i = 0; i < wide.size();) {
-    const bool pair =
-        i + 1 < wide.size() && IS_HIGH_SURROGATE(wide[i]) && IS_LOW_SURROGATE(wide[i + 1]);
-    const std::wstring_view character = wide.substr(i, pair ? 2 : 1);
+    const std::wstring_view character = CharacterAt(wide, i);
     i += character.size();
-    if (std::optional<std::string> bytes = AnsiOfCharacter(character)) {
-      ansi += *bytes;
-      continue;
-    }
-    const char32_t code_point =
-        pair ? 0x10000 + ((character[0] - 0xD800) << 10) + (character[1] - 0xDC00) : character[0];
-    // A lone surrogate is no character at all.
-    const bool lone_surrogate =
-        !pair && (IS_HIGH_SURROGATE(character[0]) || IS_LOW_SURROGATE(character[0]));
-    ansi += lone_surrogate ? "?" : Kept(code_point, form);
+    const std::optional<std::string> bytes = AnsiOfCharacter(character);
+    ansi += bytes ? *bytes : Kept(character, form);
   }
   return ansi;
 }
@@ -158,12 +141,11 @@ std::string AnsiOfWide(std::wstring_view wide, TextForm form) {
 std::optional<std::string> ExactAnsiOfWide(std::wstring_view wide) {
   std::string ansi;
   for (std::size_t i = 0; i < wide.size();) {
-    const bool pair =
-        i + 1 < wide.size() && IS_HIGH_SURROGATE(wide[i]) && IS_LOW_SURROGATE(wide[i + 1]);
-    const std::optional<std::string> bytes = AnsiOfCharacter(wide.substr(i, pair ? 2 : 1));
+    const std::wstring_view character = CharacterAt(wide, i);
+    i += character.size();
+    const std::optional<std::string> bytes = AnsiOfCharacter(character);
     if (!bytes) return std::nullopt;
     ansi += *bytes;
-    i += pair ? 2 : 1;
   }
   return ansi;
 }
