@@ -70,6 +70,8 @@ status=0
 if [ "$status" -eq 0 ]; then
   "$wine" wineboot </dev/null >/dev/null 2>&1 9>&-
 elif [ "$status" -ne 2 ]; then
+  # Said, so that a test that fails here is told from one whose program ran.
+  echo "wine-run.sh: wineserver -p60 exited with status $status" >&2
   exit "$status"
 fi
 exec 9>&-
