@@ -5,18 +5,24 @@
 #include "page/desk_page.h"
 #include "page/generate_desk_page.h"
 #include "platform/os/file_exception.h"
+#include "platform/os/program_text.h"
 #include "settings/settings_store.h"
 
 namespace orlenta {
 namespace {
 
+// What the command line prints is in the code page, as its arguments and the
+// page's path are: the console shows it so, and a script reads the path's
+// own bytes. Its own texts enter it here.
+std::string Said(std::string_view utf8) { return platform::ProgramTextOf(utf8); }
+
 std::string UsageText(std::string_view program) {
-  const std::string name(program);
-  return "使い方: " + name + " [--generate | --version | --help]\n" +
-         "引数がなければウィンドウを開きます。\n"
-         "  --generate  設定ファイルから desk.htm を作り、そのパスを表示します。\n"
-         "  --version   バージョンを表示します。\n"
-         "  --help      この使い方を表示します。\n";
+  return Said("使い方: ") + std::string(program) + " [--generate | --version | --help]\n" +
+         Said(
+             "引数がなければウィンドウを開きます。\n"
+             "  --generate  設定ファイルから desk.htm を作り、そのパスを表示します。\n"
+             "  --version   バージョンを表示します。\n"
+             "  --help      この使い方を表示します。\n");
 }
 
 }  // namespace
@@ -42,7 +48,7 @@ int PrintUsage(std::string_view program, std::ostream& out) {
 
 int RejectArguments(std::span<const std::string_view> arguments, std::string_view program,
                     std::ostream& err) {
-  err << program << ": 使えない引数です:";
+  err << program << Said(": 使えない引数です:");
   for (const std::string_view argument : arguments) err << ' ' << argument;
   err << '\n' << UsageText(program);
   return kExitUsage;
@@ -55,7 +61,7 @@ int GenerateFromSettings(const platform::ProfileFile& profile, std::string_view 
   try {
     GenerateDeskPage(record, ReadStyleSheetFlag(profile), profile);
   } catch (const CFileException& failure) {
-    err << program << ": " << failure.GetErrorMessage() << '\n';
+    err << program << ": " << Said(failure.GetErrorMessage()) << '\n';
     return kExitFileError;
   }
   out << DeskPagePath(record.save_folder) << '\n';

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Runs a Windows executable under Wine: wine-run.sh PREFIX PROGRAM [ARGS...]
 # The prefix is private to the build; a Japanese locale makes Wine's ANSI code
-# page 932, as on a Japanese Windows.
+# page 932, as on a Japanese Windows. ORLENTA_WINE_LOCALE names another for
+# the program alone: Wine takes each process's code page from its own locale
+# (en_US.UTF-8 gives 1252, and a locale Windows knows no code page for, such
+# as hi_IN.UTF-8, gives 65001, as the system's UTF-8 option does).
 set -euo pipefail
 export WINEPREFIX=$1
 shift
@@ -75,4 +78,7 @@ elif [ "$status" -ne 2 ]; then
   exit "$status"
 fi
 exec 9>&-
+if [ -n "${ORLENTA_WINE_LOCALE:-}" ]; then
+  export LANG=$ORLENTA_WINE_LOCALE LC_ALL=$ORLENTA_WINE_LOCALE
+fi
 exec "$wine" "$@"

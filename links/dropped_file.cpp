@@ -10,7 +10,7 @@ namespace orlenta {
 
 std::string ReadDroppedFile(const std::string& path, std::size_t limit) {
   // A name the code page cannot spell names no file the program can open.
-  const std::optional<std::string> program_path = platform::ProgramPathOf(path);
+  const std::optional<std::string> program_path = platform::ExactProgramTextOf(path);
   if (!program_path) {
     throw CFileException(CFileException::badPath, platform::ProgramTextOf(path));
   }

@@ -20,7 +20,8 @@ namespace platform {
 // nowhere else. Another window system is another implementation.
 //
 // Each box, picker and browser is modal to its owner and centred on it;
-// without an owner it is centred on the screen.
+// without an owner it is centred on the screen. The texts of boxes and titles
+// are the program's own, in UTF-8; paths and font faces are program strings.
 class Backend {
  public:
   virtual ~Backend() = default;

@@ -5,8 +5,9 @@
 #include "platform/os/file_exception.h"
 #include "platform/window_types.h"
 
-// A modal message box captioned with the application's display name. A box
-// that names no icon gets the exclamation icon. Returns the answer.
+// A modal message box captioned with the application's display name, its
+// text in UTF-8. A box that names no icon gets the exclamation icon. Returns
+// the answer.
 int AfxMessageBox(std::string_view text, UINT flags = MB_OK);
 
 // The framework's report of a file exception that left a handler: a stop box

@@ -31,6 +31,7 @@ inline constexpr char kDefaultLink[] = "0000FF";
 inline constexpr char kDefaultVisited[] = "00FFFF";
 inline constexpr char kDefaultActive[] = "000000";
 inline constexpr char kDefaultFontType[] = "ＭＳ 明朝";
+inline constexpr char kDefaultFontTypeLatin[] = "MS Mincho";
 inline constexpr int kDefaultFontSize = 5;
 inline constexpr int kDefaultStyleCheck = 0;
 

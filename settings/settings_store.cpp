@@ -1,8 +1,10 @@
 #include "settings/settings_store.h"
 
+#include <array>
 #include <vector>
 
 #include "build_config.h"
+#include "platform/os/program_text.h"
 #include "settings/settings_keys.h"
 
 namespace orlenta {
@@ -24,7 +26,19 @@ constexpr ColorField kColorFields[] = {
 };
 
 std::string_view DefaultUrl(int slot) { return slot == 1 ? build::kHomePageUrl : ""; }
-std::string_view DefaultName(int slot) { return slot == 1 ? keys::kDefaultName1 : ""; }
+
+// The defaults are the program's own texts, in UTF-8; the record holds them in
+// the code page. A name is HTML, so where the code page lacks a character it
+// keeps it as a reference, which the page shows as it.
+std::string DefaultName(int slot) {
+  return slot == 1 ? platform::ProgramHtmlOf(keys::kDefaultName1) : std::string();
+}
+
+// A face is no HTML to the font picker: where the code page cannot spell the
+// face, the same font's Latin name, which Windows and browsers know it by too.
+std::string DefaultFontFace() {
+  return platform::ExactProgramTextOf(keys::kDefaultFontType).value_or(keys::kDefaultFontTypeLatin);
+}
 
 }  // namespace
 
@@ -35,8 +49,10 @@ void LoadSettings(const platform::ProfileFile& profile, std::string_view default
   for (int slot = 1; slot <= kLinkSlotCount; ++slot) {
     queries.push_back({keys::kAddressSection, keys::UrlKey(slot), DefaultUrl(slot)});
   }
+  std::array<std::string, kLinkSlotCount> default_names;
   for (int slot = 1; slot <= kLinkSlotCount; ++slot) {
-    queries.push_back({keys::kNicknameSection, keys::NameKey(slot), DefaultName(slot)});
+    default_names[slot - 1] = DefaultName(slot);
+    queries.push_back({keys::kNicknameSection, keys::NameKey(slot), default_names[slot - 1]});
   }
   for (const ColorField& color : kColorFields) {
     queries.push_back({keys::kColorSection, color.key, color.default_value});
@@ -85,7 +101,7 @@ std::error_code WriteStyleSheetFlag(const platform::ProfileFile& profile, bool c
 }
 
 std::string ReadFontFace(const platform::ProfileFile& profile) {
-  return profile.GetProfileString(keys::kFontSection, keys::kFontType, keys::kDefaultFontType);
+  return profile.GetProfileString(keys::kFontSection, keys::kFontType, DefaultFontFace());
 }
 
 std::error_code WriteFontFace(const platform::ProfileFile& profile, std::string_view face) {

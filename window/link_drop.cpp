@@ -7,7 +7,6 @@
 #include "links/outside_url.h"
 #include "links/shortcut_file.h"
 #include "platform/os/file_exception.h"
-#include "platform/os/program_text.h"
 
 namespace orlenta {
 namespace {
@@ -16,9 +15,9 @@ namespace {
 constexpr std::size_t kShortcutFileLimit = 64 * 1024;
 constexpr std::size_t kWholeFile = static_cast<std::size_t>(-1);
 
-// The path comes in UTF-8; the message is in the program's code page.
+// The path comes in UTF-8, as the message is.
 DropReport NotBookmarks(std::string_view path) {
-  return {platform::ProgramTextOf(path) +
+  return {std::string(path) +
               " はブックマークのファイルとして読めませんでした。\n"
               "ブラウザから書き出したブックマークのファイルをドロップしてください。",
           true};

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/os/program_text.h"
+
 namespace {
 
 // Indexed by cause; "%1" stands for the file name.
@@ -51,5 +53,5 @@ CFileException::CFileException(Cause cause, std::string file_name)
     : m_cause(cause), m_strFileName(std::move(file_name)), message_(GetErrorMessage()) {}
 
 std::string CFileException::GetErrorMessage() const {
-  return ReplacePlaceholder(MessageTemplate(m_cause), m_strFileName);
+  return ReplacePlaceholder(MessageTemplate(m_cause), platform::Utf8OfProgramText(m_strFileName));
 }

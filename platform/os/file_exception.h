@@ -34,7 +34,8 @@ class CFileException : public std::exception {
   // The cause of a failed save: writing, flushing or renaming a file.
   static Cause WriteErrorToCause(int system_error);
 
-  // The cause's message with "%1" replaced by the file name.
+  // The cause's message with "%1" replaced by the file name, in UTF-8 as the
+  // program's own texts are; the file name is in the code page.
   std::string GetErrorMessage() const;
   const char* what() const noexcept override { return message_.c_str(); }
 

@@ -4,9 +4,10 @@
 #include <string>
 #include <string_view>
 
-// Text from outside the program, which arrives in UTF-8 (what a drag carries,
-// the files it names), as the program's own strings hold it: in the ANSI code
-// page, which on POSIX is UTF-8 and on Windows may be Shift-JIS.
+// The program's strings are in the ANSI code page, which on POSIX is UTF-8
+// and on Windows may be Shift-JIS. Text in UTF-8 (what arrives from outside:
+// a drag, the files it names; and the program's own texts) enters them here,
+// and a program string enters a message here.
 namespace platform {
 
 // Text to show or store. A character the code page lacks becomes "?", and so
@@ -23,8 +24,12 @@ std::string ProgramHtmlOf(std::string_view utf8);
 // the drag source named. ASCII, an existing escape too, stays as it is.
 std::string ProgramUrlOf(std::string_view utf8);
 
-// A file path as the system's file functions take it; nothing when the code
-// page cannot spell it exactly, since a stand-in would name another file.
-std::optional<std::string> ProgramPathOf(std::string_view utf8_path);
+// The text only when the code page spells it exactly: a file path, which a
+// stand-in would make name another file.
+std::optional<std::string> ExactProgramTextOf(std::string_view utf8);
+
+// A program string in UTF-8, as the program's own texts are: a path or a
+// name inside a message.
+std::string Utf8OfProgramText(std::string_view program_text);
 
 }  // namespace platform

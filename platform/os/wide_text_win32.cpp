@@ -125,6 +125,18 @@ std::optional<std::pair<char32_t, std::size_t>> KeptCharacterAt(std::wstring_vie
   return found;
 }
 
+// UTF-16 of `utf8`. With MB_ERR_INVALID_CHARS nothing when a byte is not
+// UTF-8; without, such a byte becomes U+FFFD.
+std::optional<std::wstring> Utf16Of(std::string_view utf8, DWORD flags) {
+  if (utf8.empty()) return std::wstring();
+  const int size = static_cast<int>(utf8.size());
+  const int length = ::MultiByteToWideChar(CP_UTF8, flags, utf8.data(), size, nullptr, 0);
+  if (length == 0) return std::nullopt;
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  ::MultiByteToWideChar(CP_UTF8, flags, utf8.data(), size, wide.data(), length);
+  return wide;
+}
+
 }  // namespace
 
 std::string AnsiOfWide(std::wstring_view wide, TextForm form) {
@@ -178,6 +190,12 @@ std::string Utf8OfWide(std::wstring_view wide) {
   std::string utf8(static_cast<std::size_t>(length), '\0');
   ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), length, nullptr, nullptr);
   return utf8;
+}
+
+std::wstring WideOfUtf8(std::string_view utf8) { return Utf16Of(utf8, 0).value_or(L""); }
+
+std::optional<std::wstring> ExactWideOfUtf8(std::string_view utf8) {
+  return Utf16Of(utf8, MB_ERR_INVALID_CHARS);
 }
 
 }  // namespace platform::win32

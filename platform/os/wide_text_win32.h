@@ -27,4 +27,10 @@ std::wstring WideOfAnsi(std::string_view ansi, TextForm form = TextForm::kPlain)
 
 std::string Utf8OfWide(std::wstring_view wide);
 
+// UTF-8 in wide characters; a byte that is not UTF-8 becomes U+FFFD.
+std::wstring WideOfUtf8(std::string_view utf8);
+
+// The same, only when every byte is UTF-8.
+std::optional<std::wstring> ExactWideOfUtf8(std::string_view utf8);
+
 }  // namespace platform::win32

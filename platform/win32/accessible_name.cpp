@@ -56,7 +56,7 @@ LRESULT CALLBACK AnswerWithName(HWND control, UINT message, WPARAM wparam, LPARA
 }  // namespace
 
 void GiveAccessibleName(HWND control, std::string_view name) {
-  auto* wide = new std::wstring(WideOfAnsi(name));
+  auto* wide = new std::wstring(WideOfUtf8(name));
   if (!::SetWindowSubclass(control, AnswerWithName, kSubclassId,
                            reinterpret_cast<DWORD_PTR>(wide))) {
     delete wide;

@@ -32,8 +32,8 @@ class TemplateWriter {
   void Byte(BYTE value) { Append(&value, sizeof value); }
 
   // A zero-terminated UTF-16 string.
-  void Text(std::string_view ansi) {
-    const std::wstring wide = WideOfAnsi(ansi);
+  void Text(std::string_view utf8) {
+    const std::wstring wide = WideOfUtf8(utf8);
     Append(wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
   }
   void Text(const wchar_t* wide) { Append(wide, (std::wcslen(wide) + 1) * sizeof(wchar_t)); }

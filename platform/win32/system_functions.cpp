@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/os/wide_text_win32.h"
+
 namespace platform::win32 {
 
 FARPROC SystemProcedure(const char* library, const char* name) {
@@ -10,7 +12,8 @@ FARPROC SystemProcedure(const char* library, const char* name) {
   const HMODULE module = ::LoadLibraryExA(library, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
   const FARPROC procedure = module != nullptr ? ::GetProcAddress(module, name) : nullptr;
   if (procedure == nullptr) {
-    ::FatalAppExitA(0, (std::string(library) + " に " + name + " がありません。").c_str());
+    const std::string message = std::string(library) + " に " + name + " がありません。";
+    ::FatalAppExitW(0, WideOfUtf8(message).c_str());
   }
   return procedure;
 }

@@ -2,6 +2,7 @@
 
 #include <shlobj.h>
 
+#include "platform/os/wide_text_win32.h"
 #include "platform/win32/system_functions.h"
 
 namespace platform::win32 {
@@ -23,7 +24,7 @@ std::unique_ptr<DialogHost> Win32Backend::CreateDialogHost(const DialogTemplate&
 
 int Win32Backend::MessageBox(DialogHost* owner, std::string_view text, std::string_view caption,
                              UINT flags) {
-  return ::MessageBoxA(WindowOf(owner), std::string(text).c_str(), std::string(caption).c_str(),
+  return ::MessageBoxW(WindowOf(owner), WideOfUtf8(text).c_str(), WideOfUtf8(caption).c_str(),
                        flags);
 }
 

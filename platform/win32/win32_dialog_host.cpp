@@ -194,11 +194,11 @@ void Win32DialogHost::SetCheck(int id, int state) {
 }
 
 void Win32DialogHost::InsertTab(int id, int index, std::string_view text) {
-  std::string label(text);
-  TCITEMA item{};
+  std::wstring label = WideOfUtf8(text);
+  TCITEMW item{};
   item.mask = TCIF_TEXT;
   item.pszText = label.data();
-  ::SendMessageA(Control(id), TCM_INSERTITEMA, static_cast<WPARAM>(index),
+  ::SendMessageW(Control(id), TCM_INSERTITEMW, static_cast<WPARAM>(index),
                  reinterpret_cast<LPARAM>(&item));
 }
 

@@ -3,6 +3,7 @@
 #include <commdlg.h>
 #include <shlobj.h>
 
+#include "platform/os/wide_text_win32.h"
 #include "platform/win32/system_functions.h"
 #include "platform/win32/win32_backend.h"
 #include "platform/win32/win32_fonts.h"
@@ -46,25 +47,26 @@ bool Win32Backend::ChooseFont(DialogHost* owner, FontDescription& font, int size
 }
 
 std::string Win32Backend::BrowseForFolder(DialogHost* owner, std::string_view title) {
-  const std::string title_text(title);
+  const std::wstring title_text = WideOfUtf8(title);
   // No root and no preselection: the browser opens at the desktop. It is
   // owned by the main window, which it disables while it runs: an ownerless
   // browser would leave the window live beneath it, where a close would end
   // the run while this command still waits for the answer.
-  BROWSEINFOA request{};
+  BROWSEINFOW request{};
   request.hwndOwner = WindowOf(owner);
   request.lpszTitle = title_text.c_str();
   request.ulFlags = BIF_RETURNONLYFSDIRS;
   static auto* const browse =
-      SystemFunction<decltype(::SHBrowseForFolderA)>("shell32.dll", "SHBrowseForFolderA");
+      SystemFunction<decltype(::SHBrowseForFolderW)>("shell32.dll", "SHBrowseForFolderW");
   static auto* const path_of =
-      SystemFunction<decltype(::SHGetPathFromIDListA)>("shell32.dll", "SHGetPathFromIDListA");
+      SystemFunction<decltype(::SHGetPathFromIDListW)>("shell32.dll", "SHGetPathFromIDListW");
   PIDLIST_ABSOLUTE chosen = browse(&request);
   if (chosen == nullptr) return {};
-  char path[MAX_PATH] = {};
+  wchar_t path[MAX_PATH] = {};
   const bool has_path = path_of(chosen, path);
   ::CoTaskMemFree(chosen);
-  return has_path ? std::string(path) : std::string();
+  // In the code page, as the system's own narrow call gives it.
+  return has_path ? AnsiOfWide(path, TextForm::kPlain) : std::string();
 }
 
 }  // namespace platform::win32

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/program_text.h"
 #include "res/dialog_102.h"
 #include "res/resource_ids.h"
 #include "support/temp_dir.h"
@@ -17,6 +18,9 @@ using orlenta::CommandLineRequest;
 using testing_support::ReadBytes;
 using testing_support::TempDir;
 using testing_support::WriteBytes;
+
+// The command line speaks in the code page, as its arguments and paths are.
+std::string Said(std::string_view utf8) { return platform::ProgramTextOf(utf8); }
 
 struct ParseCase {
   const char* name;
@@ -60,7 +64,7 @@ TEST(PrintVersion, PrintsTheVersionLineOfTheWindow) {
 TEST(PrintUsage, NamesEveryOptionInJapanese) {
   std::ostringstream out;
   EXPECT_EQ(orlenta::PrintUsage("orlenta", out), orlenta::kExitSuccess);
-  EXPECT_TRUE(out.str().starts_with("使い方: orlenta [--generate | --version | --help]\n"));
+  EXPECT_TRUE(out.str().starts_with(Said("使い方: orlenta [--generate | --version | --help]\n")));
   for (const char* option : {"--generate", "--version", "--help"}) {
     EXPECT_NE(out.str().find(std::string("  ") + option + "  "), std::string::npos) << option;
   }
@@ -71,7 +75,7 @@ TEST(RejectArguments, NamesThemThenGivesTheUsageOnTheErrorStream) {
   orlenta::PrintUsage("orlenta", usage);
   const std::vector<std::string_view> arguments = {"--gen", "x"};
   EXPECT_EQ(orlenta::RejectArguments(arguments, "orlenta", err), orlenta::kExitUsage);
-  EXPECT_EQ(err.str(), "orlenta: 使えない引数です: --gen x\n" + usage.str());
+  EXPECT_EQ(err.str(), Said("orlenta: 使えない引数です: --gen x\n") + usage.str());
 }
 
 // A settings file beside an output folder; SAVE_FOLDER names the folder.
@@ -131,7 +135,7 @@ TEST_F(GenerateFromSettingsTest, AMissingFolderGivesTheStopBoxMessageAndStatusOn
   WriteSettings("SAVE_FOLDER=" + missing + "\n");
   EXPECT_EQ(Generate(), orlenta::kExitFileError);
   EXPECT_EQ(out_.str(), "");
-  EXPECT_EQ(err_.str(), "orlenta: " + missing + "desk.htm には無効なﾊﾟｽが含まれています。\n");
+  EXPECT_EQ(err_.str(), "orlenta: " + missing + Said("desk.htm には無効なﾊﾟｽが含まれています。\n"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/wide_text_win32.h"
 #include "res/dialog_102.h"
 #include "res/resource_ids.h"
 
@@ -22,10 +23,11 @@ using platform::ControlTemplate;
 
 INT_PTR CALLBACK LeaveEverythingToTheSystem(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 
-std::string AnsiText(HWND window) {
-  char text[512] = {};
-  ::GetWindowTextA(window, text, sizeof text);
-  return text;
+// In UTF-8, as the template's texts are.
+std::string Utf8Text(HWND window) {
+  wchar_t text[512] = {};
+  ::GetWindowTextW(window, text, 512);
+  return platform::win32::Utf8OfWide(text);
 }
 
 std::wstring ClassName(HWND window) {
@@ -71,7 +73,7 @@ class DialogResourceTest : public testing::Test {
 };
 
 TEST_F(DialogResourceTest, TheWindowHasTheCaptionFrameAndSizeOfTheTemplateAndStartsHidden) {
-  EXPECT_EQ(AnsiText(dialog_), "Orlenta");
+  EXPECT_EQ(Utf8Text(dialog_), "Orlenta");
   const LONG style = ::GetWindowLongW(dialog_, GWL_STYLE);
   EXPECT_EQ(style & (WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX),
             WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX);
@@ -112,7 +114,7 @@ TEST_F(DialogResourceTest, EachControlHasTheClassTextAndPlaceOfItsTemplate) {
         _wcsicmp(ClassName(window).c_str(), platform::win32::WindowStyleOf(control).window_class),
         0);
     if (control.kind != ControlKind::kTab && control.kind != ControlKind::kIcon) {
-      EXPECT_EQ(AnsiText(window), control.text);
+      EXPECT_EQ(Utf8Text(window), control.text);
     }
     // The spinner places itself against its buddy's right edge.
     if (control.kind == ControlKind::kUpDown) continue;

@@ -1,8 +1,7 @@
 // Drops on the link page of the Windows window: what a drag carries is UTF-8
-// and names files by "file:" URIs; the edits, the boxes and the file
-// functions take code page 932. The narrow literals here are code page 932,
-// as the program's are; what the drag carries is spelled in UTF-16 and in
-// percent-escapes.
+// and names files by "file:" URIs; the edits and the file functions take
+// code page 932, the boxes UTF-8 as the literals here are. What the drag
+// carries is spelled in UTF-16 and in percent-escapes.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -16,6 +15,7 @@
 #include "platform/dialog_host.h"
 #include "platform/dialog_template.h"
 #include "platform/drop_data.h"
+#include "platform/os/program_text.h"
 #include "platform/win32/win32_backend.h"
 #include "platform/win_app.h"
 #include "res/resource_ids.h"
@@ -28,6 +28,9 @@
 namespace {
 
 namespace ids = orlenta::res;
+
+// A text as the edits and the file functions hold it.
+std::string Ansi(std::string_view utf8) { return platform::ProgramTextOf(utf8); }
 using testing_support::DesktopTurn;
 using testing_support::Utf16;
 using testing_support::WriteBytesA;
@@ -64,7 +67,8 @@ class DropCommandTest : public testing::Test {
     ASSERT_EQ(::GetACP(), 932u) << "needs Wine's Japanese code page: LANG=ja_JP.UTF-8";
     ASSERT_TRUE(WriteBytesA(app_.m_pszProfileName,
                             "[KOBARRA ORLENTA-STATE]\r\nSAVE_FOLDER=" + dir_.File("") +
-                                "\r\n[KOBARRA ORLENTA-NICKNAME]\r\nNAME-1=表示\r\n"));
+                                "\r\n[KOBARRA ORLENTA-NICKNAME]\r\nNAME-1=" + Ansi("表示") +
+                                "\r\n"));
     ASSERT_TRUE(dialog_.Create());
     ASSERT_NE(backend_.dialog_events, nullptr);
   }
@@ -95,27 +99,27 @@ TEST_F(DropCommandTest, ABrowsersLinkFillsTheSlotWithItsUrlEscapedAndItsTitleInT
   Drop(ids::UrlEditId(4), {{"text/x-moz-url", Utf16(u"https://例え.jp/天気?q=東京\n東京の天気")}});
   EXPECT_EQ(Text(ids::UrlEditId(4)),
             "https://%E4%BE%8B%E3%81%88.jp/%E5%A4%A9%E6%B0%97?q=%E6%9D%B1%E4%BA%AC");
-  EXPECT_EQ(Text(ids::NameEditId(4)), "東京の天気");
+  EXPECT_EQ(Text(ids::NameEditId(4)), Ansi("東京の天気"));
   EXPECT_TRUE(backend_.boxes.empty());
 }
 
 TEST_F(DropCommandTest, TextsTheDropDidNotChangeKeepTheirBytes) {
   Drop(ids::NameEditId(1), {{"text/x-moz-url", Utf16(u"https://a.example/\nA")}});
   EXPECT_EQ(Text(ids::UrlEditId(1)), "https://a.example/");
-  EXPECT_EQ(Text(ids::NameEditId(1)), "表示");
+  EXPECT_EQ(Text(ids::NameEditId(1)), Ansi("表示"));
 }
 
 TEST_F(DropCommandTest, AShortcutNamedInJapaneseGivesItsLinkTitledByItsName) {
-  ASSERT_TRUE(
-      WriteBytesA(dir_.File("天気.url"), "[InternetShortcut]\r\nURL=https://weather.example/\r\n"));
+  ASSERT_TRUE(WriteBytesA(dir_.File(Ansi("天気.url")),
+                          "[InternetShortcut]\r\nURL=https://weather.example/\r\n"));
   Drop(ids::UrlEditId(2), {{"text/uri-list", FileUri("%E5%A4%A9%E6%B0%97.url")}});
   EXPECT_EQ(Text(ids::UrlEditId(2)), "https://weather.example/");
-  EXPECT_EQ(Text(ids::NameEditId(2)), "天気");
+  EXPECT_EQ(Text(ids::NameEditId(2)), Ansi("天気"));
   EXPECT_TRUE(backend_.boxes.empty());
 }
 
 TEST_F(DropCommandTest, AFileBesideTheSlotsIsNamedInTheCodePageInItsBox) {
-  ASSERT_TRUE(WriteBytesA(dir_.File("表示.html"), "<html></html>"));
+  ASSERT_TRUE(WriteBytesA(dir_.File(Ansi("表示.html")), "<html></html>"));
   ASSERT_TRUE(WriteBytesA(dir_.File("cafe.html"), "<!DOCTYPE NETSCAPE-Bookmark-file-1>"));
   Drop(ids::IDC_TAB, {{"text/uri-list", FileUri("%E8%A1%A8%E7%A4%BA.html")}});
   Drop(ids::IDC_TAB, {{"text/uri-list", FileUri("caf%C3%A9.html")}});

@@ -13,7 +13,7 @@ TEST(ProgramTextOnPosix, TextUrlsAndPathsKeepEveryByte) {
     SCOPED_TRACE(utf8);
     EXPECT_EQ(platform::ProgramTextOf(utf8), utf8);
     EXPECT_EQ(platform::ProgramUrlOf(utf8), utf8);
-    EXPECT_EQ(platform::ProgramPathOf(utf8), utf8);
+    EXPECT_EQ(platform::ExactProgramTextOf(utf8), utf8);
   }
 }
 

@@ -38,7 +38,7 @@ class ProgramTextCaseTest : public ProgramTextTest, public testing::WithParamInt
 
 TEST_P(ProgramTextCaseTest, ConvertsToTheCodePageAndRefusesAPathItCannotSpell) {
   EXPECT_EQ(platform::ProgramTextOf(GetParam().utf8), GetParam().text);
-  EXPECT_EQ(platform::ProgramPathOf(GetParam().utf8), GetParam().path);
+  EXPECT_EQ(platform::ExactProgramTextOf(GetParam().utf8), GetParam().path);
 }
 
 // é and 〜 (U+301C, which code page 932 spells only by the look-alike of

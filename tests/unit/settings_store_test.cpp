@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "build_config.h"
+#include "platform/os/program_text.h"
 #include "support/ini_keys.h"
 #include "support/temp_dir.h"
 
@@ -58,7 +59,8 @@ TEST_F(SettingsStoreTest, FirstRunGivesTheDefaultsAndCreatesNoFile) {
   SettingsRecord expected;
   expected.font_size = 5;
   expected.urls[0] = orlenta::build::kHomePageUrl;
-  expected.names[0] = "製作者サイト";
+  // The program's own texts, as the code page holds them.
+  expected.names[0] = platform::ProgramTextOf("製作者サイト");
   expected.hover_color = "FF0000";
   expected.back_color = "FFFFFF";
   expected.link_color = "0000FF";
@@ -68,7 +70,7 @@ TEST_F(SettingsStoreTest, FirstRunGivesTheDefaultsAndCreatesNoFile) {
 
   EXPECT_EQ(Load(), expected);
   EXPECT_FALSE(orlenta::ReadStyleSheetFlag(profile_));
-  EXPECT_EQ(orlenta::ReadFontFace(profile_), "ＭＳ 明朝");
+  EXPECT_EQ(orlenta::ReadFontFace(profile_), platform::ProgramTextOf("ＭＳ 明朝"));
   EXPECT_FALSE(std::filesystem::exists(profile_.path()));
 }
 

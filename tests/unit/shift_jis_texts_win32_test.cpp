@@ -1,6 +1,7 @@
-// On a Japanese Windows the program's texts are Shift-JIS, the ANSI code page:
-// what it writes into the settings file and the page, and the messages it
-// shows, are the bytes a hand-edited file or the system would hold.
+// On a Japanese Windows the program's strings are Shift-JIS, the ANSI code
+// page: what it writes into the settings file and the page are the bytes a
+// hand-edited file would hold. Its messages are its own texts, in UTF-8,
+// naming a Shift-JIS path as its characters.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,8 +41,11 @@ TEST_F(ShiftJisTextsTest, AHandEditedShiftJisFileReadsAsTheProgramsOwnTexts) {
                  "\r\n[KOBARRA ORLENTA-FONT]\r\nFONT-TYPE=" + kSjisMsMincho + "\r\n");
   orlenta::SettingsRecord record;
   orlenta::LoadSettings(profile_, "", record);
-  EXPECT_EQ(record.names[0], orlenta::keys::kDefaultName1);
-  EXPECT_EQ(orlenta::ReadFontFace(profile_), orlenta::keys::kDefaultFontType);
+  const platform::ProfileFile first_run(dir_.File("none.ini"));
+  orlenta::SettingsRecord defaults;
+  orlenta::LoadSettings(first_run, "", defaults);
+  EXPECT_EQ(record.names[0], defaults.names[0]);
+  EXPECT_EQ(orlenta::ReadFontFace(profile_), orlenta::ReadFontFace(first_run));
 }
 
 TEST_F(ShiftJisTextsTest, ThePageNamesTheDefaultFaceInShiftJis) {
@@ -53,15 +57,11 @@ TEST_F(ShiftJisTextsTest, ThePageNamesTheDefaultFaceInShiftJis) {
             std::string::npos);
 }
 
-// ｴﾗｰ, ﾊﾟｽ: half-width katakana are one byte each in code page 932.
-TEST(ShiftJisMessagesTest, FileErrorMessagesSpellHalfWidthKatakanaInSingleBytes) {
-  EXPECT_EQ(CFileException(CFileException::none, "").GetErrorMessage(),
-            "\xb4\xd7\xb0\x82\xcd\x82\xa0\x82\xe8\x82\xdc\x82\xb9\x82\xf1\x82\xc5\x82\xb5\x82\xbd"
-            "\x81\x42");
-  EXPECT_NE(CFileException(CFileException::badPath, "C:\\x\\desk.htm")
-                .GetErrorMessage()
-                .find("C:\\x\\desk.htm \x82\xc9\x82\xcd\x96\xb3\x8c\xf8\x82\xc8\xca\xdf\xbd"),
-            std::string::npos);
+// 表示 ends in the byte of "\" in code page 932.
+TEST(ShiftJisMessagesTest, FileErrorMessagesNameAShiftJisPathByItsCharacters) {
+  EXPECT_EQ(
+      CFileException(CFileException::badPath, "C:\\\x95\x5c\x8e\xa6\\desk.htm").GetErrorMessage(),
+      "C:\\表示\\desk.htm には無効なﾊﾟｽが含まれています。");
 }
 
 }  // namespace

@@ -111,20 +111,24 @@ def parse_probe(output):
             _, control_id, class_name, visible, checked, *rect, text = line.split("\t")
             windows[-1][int(control_id)] = Control(
                 int(control_id), class_name, visible == "1", checked == "1",
-                tuple(map(int, rect)), bytes.fromhex(text).decode(CODE_PAGE))
+                tuple(map(int, rect)), bytes.fromhex(text).decode("utf-8"))
     return windows
 
 
 class ExeRun(OrlentaRun):
     WINDOW_CLASS = "orlenta.exe"
 
-    def __init__(self, session, program, probe, settings=None, folder_name="program"):
+    def __init__(self, session, program, probe, settings=None, folder_name="program",
+                 locale=None):
         """session is the WineDisplay; probe the window_probe executable;
-        settings the bytes of a settings file beside the executable, if any."""
+        settings the bytes of a settings file beside the executable, if any;
+        locale the Unix locale whose code page the run has, if not the
+        session's Japanese one."""
         super().__init__(session, program)
         self.probe = probe
         self.settings_bytes = settings
         self.folder_name = folder_name
+        self.locale = locale
 
     def __enter__(self):
         self.root = Path(tempfile.mkdtemp(prefix="orlenta-wine-"))
@@ -148,6 +152,8 @@ class ExeRun(OrlentaRun):
         env = {key: value for key, value in os.environ.items()
                if key not in ("DISPLAY", "WAYLAND_DISPLAY")}
         env.update(self.server.environment())
+        if self.locale is not None:
+            env["ORLENTA_WINE_LOCALE"] = self.locale
         return env
 
     def command(self):

@@ -7,8 +7,8 @@
 //   control ID CLASS VISIBLE CHECKED LEFT TOP RIGHT BOTTOM TEXT
 // VISIBLE and CHECKED are 0 or 1 (CHECKED for buttons only); the rectangle is
 // in the window's client pixels, which are its X window's under Wine; TEXT is
-// the control's text in the ANSI code page, as hexadecimal digits, so that no
-// byte is lost on the way.
+// the control's text in UTF-8, as hexadecimal digits, so that no byte is lost
+// on the way, whatever either program's code page.
 #include <windows.h>
 
 #include <cstdio>
@@ -27,13 +27,18 @@ std::wstring WindowTitle(HWND window) {
 // give only the caption the system keeps for a window of another process.
 std::string ControlText(HWND control) {
   DWORD_PTR length = 0;
-  if (!SendMessageTimeoutA(control, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length))
+  if (!SendMessageTimeoutW(control, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length))
     return {};
-  std::vector<char> text(length + 1);
+  std::vector<wchar_t> text(length + 1);
   DWORD_PTR copied = 0;
-  SendMessageTimeoutA(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+  SendMessageTimeoutW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
                       SMTO_ABORTIFHUNG, 5000, &copied);
-  return std::string(text.data(), copied);
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(copied), nullptr,
+                                       0, nullptr, nullptr);
+  std::string utf8(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(copied), utf8.data(), size, nullptr,
+                      nullptr);
+  return utf8;
 }
 
 BOOL CALLBACK PrintControl(HWND control, LPARAM window) {
