@@ -78,7 +78,6 @@ elif [ "$status" -ne 2 ]; then
   exit "$status"
 fi
 exec 9>&-
-if [ -n "${ORLENTA_WINE_LOCALE:-}" ]; then
-  export LANG=$ORLENTA_WINE_LOCALE LC_ALL=$ORLENTA_WINE_LOCALE
-fi
-exec "$wine" "$@"
+# Through env, so that this shell never sets a locale the machine may lack.
+locale=${ORLENTA_WINE_LOCALE:-$LANG}
+exec env LANG="$locale" LC_ALL="$locale" "$wine" "$@"

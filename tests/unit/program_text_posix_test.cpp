@@ -14,6 +14,7 @@ TEST(ProgramTextOnPosix, TextUrlsAndPathsKeepEveryByte) {
     EXPECT_EQ(platform::ProgramTextOf(utf8), utf8);
     EXPECT_EQ(platform::ProgramUrlOf(utf8), utf8);
     EXPECT_EQ(platform::ExactProgramTextOf(utf8), utf8);
+    EXPECT_EQ(platform::Utf8OfProgramText(utf8), utf8);
   }
 }
 

@@ -1,5 +1,5 @@
-// Text from outside the program, in UTF-8, as the program's strings hold it
-// under code page 932. Cases are spelled in UTF-8, the Shift-JIS answers in
+// Text in UTF-8, from outside or the program's own, as the program's strings
+// hold it under code page 932, and back. Cases are spelled in UTF-8, the Shift-JIS answers in
 // escapes.
 #include "platform/os/program_text.h"
 
@@ -36,9 +36,13 @@ void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 
 class ProgramTextCaseTest : public ProgramTextTest, public testing::WithParamInterface<TextCase> {};
 
-TEST_P(ProgramTextCaseTest, ConvertsToTheCodePageAndRefusesAPathItCannotSpell) {
+// What the code page spells exactly comes back as it was, for a message.
+TEST_P(ProgramTextCaseTest, ConvertsToTheCodePageAndBackAndRefusesAPathItCannotSpell) {
   EXPECT_EQ(platform::ProgramTextOf(GetParam().utf8), GetParam().text);
   EXPECT_EQ(platform::ExactProgramTextOf(GetParam().utf8), GetParam().path);
+  if (GetParam().path) {
+    EXPECT_EQ(platform::Utf8OfProgramText(*GetParam().path), GetParam().utf8);
+  }
 }
 
 // é and 〜 (U+301C, which code page 932 spells only by the look-alike of

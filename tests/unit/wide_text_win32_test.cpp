@@ -88,4 +88,14 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredCase{"EscapeInANameIsText", TextForm::kHtml, "%E2%82%AC"}),
     [](const testing::TestParamInfo<StoredCase>& info) { return info.param.name; });
 
+// The program's own texts are UTF-8 whatever the code page; only an exact
+// reading refuses a byte that is not.
+TEST(WideOfUtf8Test, GivesTheCharactersAndMarksOrRefusesWhatIsNotUtf8) {
+  EXPECT_EQ(platform::win32::WideOfUtf8("東京 \U0001F600"), L"\u6771\u4EAC \U0001F600");
+  EXPECT_EQ(platform::win32::WideOfUtf8("a\xff"), L"a\uFFFD");
+  EXPECT_EQ(platform::win32::WideOfUtf8(""), L"");
+  EXPECT_EQ(platform::win32::ExactWideOfUtf8("東京"), L"\u6771\u4EAC");
+  EXPECT_EQ(platform::win32::ExactWideOfUtf8("a\xff"), std::nullopt);
+}
+
 }  // namespace

@@ -79,11 +79,11 @@ def check_page(path, expected):
                              f"written  {written!r}\nexpected {expected!r}")
 
 
-def parse_settings(data):
+def parse_settings(data, codec=CODE_PAGE):
     """Settings file bytes as {section: {key: value}}, names as written."""
     parser = configparser.ConfigParser(interpolation=None, strict=True)
     parser.optionxform = str
-    parser.read_string(data.decode(CODE_PAGE))
+    parser.read_string(data.decode(codec))
     return {section: dict(parser[section]) for section in parser.sections()}
 
 
