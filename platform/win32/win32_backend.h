@@ -7,7 +7,8 @@
 namespace platform::win32 {
 
 // The window system on Windows: the system's own dialogs, boxes, common
-// dialogs and shell, in the ANSI code page.
+// dialogs and shell; the program's own texts through the wide calls, values
+// in the ANSI code page.
 class Win32Backend : public Backend {
  public:
   std::unique_ptr<DialogHost> CreateDialogHost(const DialogTemplate& dialog_template,

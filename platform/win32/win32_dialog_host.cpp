@@ -47,8 +47,8 @@ Win32DialogHost::~Win32DialogHost() {
 void Win32DialogHost::CreateControls() {
   resource_ = BuildDialogResource(template_);
   // Windows of the wide character set: an edit of the narrow one takes a
-  // typed double-byte character as two characters under Wine. Our strings
-  // still pass in the ANSI code page, through the …A calls.
+  // typed double-byte character as two characters under Wine. The controls'
+  // values still pass in the ANSI code page.
   window_ = ::CreateDialogIndirectParamW(::GetModuleHandleW(nullptr),
                                          reinterpret_cast<const DLGTEMPLATE*>(resource_.data()),
                                          nullptr, DialogProc, reinterpret_cast<LPARAM>(this));
