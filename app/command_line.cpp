@@ -59,7 +59,7 @@ int GenerateFromSettings(const platform::ProfileFile& profile, std::string_view 
   SettingsRecord record;
   LoadSettings(profile, default_save_folder, record);
   try {
-    GenerateDeskPage(record, ReadStyleSheetFlag(profile), profile);
+    GenerateDeskPage(GatherPageInputs(record, ReadPageOptions(profile), profile));
   } catch (const CFileException& failure) {
     err << program << ": " << Said(failure.GetErrorMessage()) << '\n';
     return kExitFileError;

@@ -138,7 +138,8 @@ void BM_WriteDeskPage(benchmark::State& state) {
   for (auto _ : state) {
     SettingsRecord record = typical;
     CStdioFile page = orlenta::OpenDeskPage(folder.Folder());
-    orlenta::WriteDeskPage(page, record, true, "ＭＳ 明朝");
+    orlenta::WriteDeskPage(
+        page, {.record = record, .options = {.style_sheet = true}, .font_face = "ＭＳ 明朝"});
     page.Close();
   }
 }

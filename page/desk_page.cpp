@@ -78,12 +78,11 @@ CStdioFile OpenDeskPage(std::string_view output_folder) {
                     CStdioFile::modeCreate | CStdioFile::modeWrite | CStdioFile::typeBinary);
 }
 
-void WriteDeskPage(CStdioFile& page, SettingsRecord& record, bool style_sheet,
-                   std::string_view font_face) {
+void WriteDeskPage(CStdioFile& page, const PageInputs& inputs) {
   Line(page, {"<HTML><HEAD><TITLE>Orlenta V1.00</TITLE>"});
-  if (style_sheet) WriteStyleSheet(page, record);
-  FillEmptyNames(record);
-  WriteBody(page, record, font_face);
+  if (inputs.options.style_sheet) WriteStyleSheet(page, inputs.record);
+  FillEmptyNames(inputs.record);
+  WriteBody(page, inputs.record, inputs.font_face);
 }
 
 }  // namespace orlenta

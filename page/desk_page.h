@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "page/page_inputs.h"
 #include "platform/os/file.h"
-#include "settings/settings_record.h"
 
 namespace orlenta {
 
@@ -21,7 +21,6 @@ CStdioFile OpenDeskPage(std::string_view output_folder);
 
 // Writes the whole page. Fills each empty display name in the record with its
 // URL before the link lines are written; the controls are not touched.
-void WriteDeskPage(CStdioFile& page, SettingsRecord& record, bool style_sheet,
-                   std::string_view font_face);
+void WriteDeskPage(CStdioFile& page, const PageInputs& inputs);
 
 }  // namespace orlenta

@@ -1,14 +1,12 @@
 #include "page/generate_desk_page.h"
 
 #include "page/desk_page.h"
-#include "settings/settings_store.h"
 
 namespace orlenta {
 
-void GenerateDeskPage(SettingsRecord& record, bool style_sheet,
-                      const platform::ProfileFile& profile) {
-  CStdioFile page = OpenDeskPage(record.save_folder);
-  WriteDeskPage(page, record, style_sheet, ReadFontFace(profile));
+void GenerateDeskPage(const PageInputs& inputs) {
+  CStdioFile page = OpenDeskPage(inputs.record.save_folder);
+  WriteDeskPage(page, inputs);
   page.Close();
 }
 

@@ -13,6 +13,6 @@ void CPageBuilderDlg::OnGenerate() {
   UpdateData(true);
   if (AfxMessageBox(kConfirmation, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) return;
 
-  orlenta::GenerateDeskPage(m_record, IsStyleSheetChecked(), Profile());
+  orlenta::GenerateDeskPage(orlenta::GatherPageInputs(m_record, CheckedPageOptions(), Profile()));
   AfxMessageBox(kCompleted, MB_OK);
 }

@@ -180,6 +180,10 @@ bool CPageBuilderDlg::IsStyleSheetChecked() {
   return CButton(GetDlgItem(ids::IDC_STYLE_CHECK)).GetCheck() != BST_UNCHECKED;
 }
 
+orlenta::PageOptions CPageBuilderDlg::CheckedPageOptions() {
+  return {.style_sheet = IsStyleSheetChecked()};
+}
+
 void CPageBuilderDlg::OnSelchangeTab(NMHDR* /*header*/, LRESULT* result) {
   if (CTabCtrl(GetDlgItem(ids::IDC_TAB)).GetCurSel() == 0) {
     SaveStyleGroup();

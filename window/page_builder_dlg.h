@@ -4,10 +4,10 @@
 #include <string>
 #include <system_error>
 
+#include "page/page_inputs.h"
 #include "platform/dialog.h"
 #include "platform/gdi.h"
 #include "platform/os/profile.h"
-#include "settings/settings_record.h"
 #include "window/link_label_state.h"
 
 // The main window: the link page and the detail page under one tab control,
@@ -68,6 +68,8 @@ class CPageBuilderDlg : public CDialog {
   void LayOutControls();
   void ShowControls(std::span<const int> controls, int show_command);
   bool IsStyleSheetChecked();
+  // The page's options as the check boxes hold them.
+  orlenta::PageOptions CheckedPageOptions();
   platform::ProfileFile Profile() const;
 
   const std::string m_defaultOutputFolder;

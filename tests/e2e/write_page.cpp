@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
   orlenta::LoadSettings(profile, folder, record);
   record.save_folder = folder;
   try {
-    orlenta::GenerateDeskPage(record, orlenta::ReadStyleSheetFlag(profile), profile);
+    orlenta::GenerateDeskPage(
+        orlenta::GatherPageInputs(record, orlenta::ReadPageOptions(profile), profile));
   } catch (const CFileException& error) {
     std::cerr << error.GetErrorMessage() << "\n";
     return 1;

@@ -4,9 +4,11 @@
 #include <QLineEdit>
 #include <QTest>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
 #include "gui/case_name.h"
 #include "gui/main_window_fixture.h"
 #include "gui/window_texts.h"
@@ -134,6 +136,41 @@ INSTANTIATE_TEST_SUITE_P(Texts, NonIntegerSizeTest,
                                          SizeText{"TrailingLetter", "3x"},
                                          SizeText{"TwoNumbers", "4 5"},
                                          SizeText{"BeyondInt32", "99999999999"}),
+                         CaseName());
+
+// Settings that every part of the page depends on: the colours, the size,
+// the face, a name left empty, and the style-sheet flag.
+struct StoredSettings {
+  const char* name;
+  const char* style_check;
+};
+
+class SamePageTest : public MainWindowTest, public testing::WithParamInterface<StoredSettings> {};
+
+TEST_P(SamePageTest, TheWindowAndTheCommandLineWriteTheSameBytes) {
+  WriteSettings(PageFolderSettings() + "STYLE_CHECK=" + GetParam().style_check +
+                "\r\n[KOBARRA ORLENTA-ADDRESS]\r\nURL-1=https://first.example/\r\n"
+                "URL-2=https://例え.jp/\r\n[KOBARRA ORLENTA-NICKNAME]\r\nNAME-1=最初\r\nNAME-2=\r\n"
+                "[KOBARRA ORLENTA-COLOR]\r\nHOVER=123456\r\nBACKCOLOR=ABCDEF\r\n"
+                "[KOBARRA ORLENTA-FONT]\r\nFONT-TYPE=ＭＳ ゴシック\r\nFONT-SIZE=2\r\n");
+  ASSERT_TRUE(Open());
+  ui_.Answer({IDYES, IDOK});
+  Press(Qt::Key_Return);
+  const std::string from_the_window = ReadBytes(PagePath());
+  ASSERT_TRUE(std::filesystem::remove(PagePath()));
+
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(orlenta::GenerateFromSettings(platform::ProfileFile(app_.m_pszProfileName),
+                                          "/nonexistent/", "orlenta", out, err),
+            orlenta::kExitSuccess)
+      << err.str();
+  EXPECT_EQ(ReadBytes(PagePath()), from_the_window);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, SamePageTest,
+                         testing::Values(StoredSettings{"StyleSheet", "1"},
+                                         StoredSettings{"NoStyleSheet", "0"}),
                          CaseName());
 
 TEST_F(GenerateTest, SizeWithBlanksAroundIsTaken) {

@@ -46,7 +46,9 @@ class DeskPageTest : public testing::Test {
   std::string Generate(orlenta::SettingsRecord& record, bool style_sheet,
                        std::string_view face = kFace) {
     CStdioFile page = orlenta::OpenDeskPage(Folder());
-    orlenta::WriteDeskPage(page, record, style_sheet, face);
+    orlenta::WriteDeskPage(page, {.record = record,
+                                  .options = {.style_sheet = style_sheet},
+                                  .font_face = std::string(face)});
     page.Close();
     return ReadBytes(PagePath());
   }

@@ -51,10 +51,14 @@ class FullDiskTest : public DeskPageTest {
   }
 };
 
+orlenta::PageInputs StyledPage(SettingsRecord& record) {
+  return {.record = record, .options = {.style_sheet = true}, .font_face = std::string(kFace)};
+}
+
 TEST_F(FullDiskTest, ReportsASmallPageWhenItIsClosed) {
   SettingsRecord record = ExampleRecord();
   CStdioFile page = orlenta::OpenDeskPage(Folder());
-  ASSERT_FALSE(FileErrorOf([&] { orlenta::WriteDeskPage(page, record, true, kFace); }).has_value());
+  ASSERT_FALSE(FileErrorOf([&] { orlenta::WriteDeskPage(page, StyledPage(record)); }).has_value());
   ExpectDiskFull(FileErrorOf([&] { page.Close(); }), PagePath());
 }
 
@@ -62,7 +66,7 @@ TEST_F(FullDiskTest, ReportsALargePageWhileItIsWritten) {
   SettingsRecord record = ExampleRecord();
   record.urls.fill(std::string(10000, 'u'));
   CStdioFile page = orlenta::OpenDeskPage(Folder());
-  ExpectDiskFull(FileErrorOf([&] { orlenta::WriteDeskPage(page, record, true, kFace); }),
+  ExpectDiskFull(FileErrorOf([&] { orlenta::WriteDeskPage(page, StyledPage(record)); }),
                  PagePath());
   // The page is incomplete, so closing it must not look like success either.
   ExpectDiskFull(FileErrorOf([&] { page.Close(); }), PagePath());

@@ -51,7 +51,7 @@ TEST_F(ShiftJisTextsTest, AHandEditedShiftJisFileReadsAsTheProgramsOwnTexts) {
 TEST_F(ShiftJisTextsTest, ThePageNamesTheDefaultFaceInShiftJis) {
   orlenta::SettingsRecord record;
   CStdioFile page = orlenta::OpenDeskPage(dir_.File(""));
-  orlenta::WriteDeskPage(page, record, false, orlenta::ReadFontFace(profile_));
+  orlenta::WriteDeskPage(page, orlenta::GatherPageInputs(record, {}, profile_));
   page.Close();
   EXPECT_NE(ReadBytes(dir_.File("desk.htm")).find(std::string("FACE=\"") + kSjisMsMincho + "\""),
             std::string::npos);

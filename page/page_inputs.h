@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "platform/os/profile.h"
+#include "settings/settings_record.h"
+
+namespace orlenta {
+
+// The page's choices beside the record: the window holds them in its check
+// boxes, the settings file in its state section.
+struct PageOptions {
+  bool style_sheet = false;
+};
+
+// Everything the page depends on. The record is the caller's: writing the
+// page fills its empty display names with their URLs.
+struct PageInputs {
+  SettingsRecord& record;
+  PageOptions options;
+  std::string font_face;
+};
+
+// The options as the settings file holds them, which the command line
+// writes the page with.
+PageOptions ReadPageOptions(const platform::ProfileFile& profile);
+
+// The one road to the page, for the window and the command line alike: the
+// record and the options as given, the font face as the settings file holds
+// it at this moment.
+PageInputs GatherPageInputs(SettingsRecord& record, const PageOptions& options,
+                            const platform::ProfileFile& profile);
+
+}  // namespace orlenta
