@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "res/resource_ids.h"
 
@@ -18,7 +19,7 @@ namespace ids = orlenta::res;
 
 // Pixel positions applied once at initialisation, in this order. The link
 // edits, their headings and the size edit keep their template positions.
-inline constexpr std::array<ControlPlacement, 28> kInitialLayout = {{
+inline constexpr auto kInitialLayout = std::to_array<ControlPlacement>({
     {ids::IDC_TAB, 6, 5, 333, 365},
     {ids::IDC_LINK_GROUP, 15, 30, 315, 333},
     {ids::IDC_COLOR_GROUP, 15, 30, 315, 80},
@@ -47,20 +48,26 @@ inline constexpr std::array<ControlPlacement, 28> kInitialLayout = {{
     {ids::IDC_ACTIVE_CODE, 265, 81, 60, 20},
     {ids::IDC_FOLDER_EDIT, 117, 191, 203, 20},
     {ids::IDC_VERSION_ICON, 32, 278, 32, 32},
-}};
+});
 
-// The link page: its group box, the 26 link-slot edits and the two headings.
-constexpr std::array<int, 29> LinkPageControls() {
-  std::array<int, 29> controls{};
-  controls[0] = ids::IDC_LINK_GROUP;
-  for (int i = 0; i < 26; ++i) controls[1 + i] = 1003 + i;
-  controls[27] = ids::IDC_URL_HEADING;
-  controls[28] = ids::IDC_NAME_HEADING;
+// The link page: its group box, the two edits of each row and the two
+// headings.
+inline constexpr std::size_t kLinkPageControlCount = 3 + 2 * ids::kLinkRowCount;
+constexpr std::array<int, kLinkPageControlCount> LinkPageControls() {
+  std::array<int, kLinkPageControlCount> controls{};
+  std::size_t next = 0;
+  controls[next++] = ids::IDC_LINK_GROUP;
+  for (int slot = 1; slot <= ids::kLinkRowCount; ++slot) {
+    controls[next++] = ids::UrlEditId(slot);
+    controls[next++] = ids::NameEditId(slot);
+  }
+  controls[next++] = ids::IDC_URL_HEADING;
+  controls[next++] = ids::IDC_NAME_HEADING;
   return controls;
 }
-inline constexpr std::array<int, 29> kLinkPage = LinkPageControls();
+inline constexpr auto kLinkPage = LinkPageControls();
 
-inline constexpr std::array<int, 28> kDetailPage = {
+inline constexpr auto kDetailPage = std::to_array<int>({
     ids::IDC_COLOR_GROUP,      ids::IDC_VERSION_GROUP,   ids::IDC_PAGE_GROUP,
     ids::IDC_VERSION_ICON,     ids::IDC_SIZE_LABEL,      ids::IDC_SIZE_EDIT,
     ids::IDC_SIZE_SPIN,        ids::IDC_STYLE_CHECK,     ids::IDC_HOVER_BUTTON,
@@ -71,6 +78,6 @@ inline constexpr std::array<int, 28> kDetailPage = {
     ids::IDC_ACTIVE_CODE,      ids::IDC_FOLDER_EDIT,     ids::IDC_GENERATE,
     ids::IDC_FOLDER_BUTTON,    ids::IDC_HOME_PAGE_LABEL, ids::IDC_MAIL_LABEL,
     ids::IDC_FONT_BUTTON,
-};
+});
 
 }  // namespace orlenta
