@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "os/file_exception.h"
+#include "os/program_text.h"
 #include "page/desk_page.h"
 #include "page/generate_desk_page.h"
-#include "platform/os/file_exception.h"
-#include "platform/os/program_text.h"
 #include "settings/settings_store.h"
 
 namespace orlenta {

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/os/profile.h"
+#include "os/profile.h"
 
 namespace orlenta {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/backend.h"
+#include "framework/backend.h"
 
 namespace orlenta {
 

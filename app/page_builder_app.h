@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win_app.h"
+#include "framework/win_app.h"
 
 class CPageBuilderApp : public CWinApp {
  public:

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/os/multibyte.h"
+#include "os/multibyte.h"
 
 namespace orlenta {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/startup_paths.h"
-#include "platform/os/ansi_paths_win32.h"
-#include "platform/os/executable_path.h"
+#include "os/ansi_paths_win32.h"
+#include "os/executable_path.h"
 
 namespace orlenta {
 namespace {

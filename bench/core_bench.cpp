@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "os/profile.h"
 #include "page/desk_page.h"
-#include "platform/os/profile.h"
 #include "settings/settings_store.h"
 
 namespace {

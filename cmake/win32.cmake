@@ -1,6 +1,6 @@
 # The Win32 backend and the program on it: orlenta.exe, with its resources.
 enable_language(RC)
-add_subdirectory(platform/win32)
+add_subdirectory(backends/win32)
 
 # Icon 128 and cursor 138 as the system's own files, drawn at build time from
 # the pictures in res/ by a tool that runs on the build machine, so it is
@@ -10,9 +10,9 @@ set(windows_resources ${CMAKE_BINARY_DIR}/windows-resources)
 set(picture_tool ${windows_resources}/write_windows_pictures)
 set(picture_tool_sources
   tools/write_windows_pictures.cpp tools/windows_picture_files.cpp tools/png_file.cpp
-  res/icon_128.cpp res/cursor_138.cpp platform/picture.cpp)
+  res/icon_128.cpp res/cursor_138.cpp types/picture.cpp)
 set(picture_tool_headers
-  tools/windows_picture_files.h tools/png_file.h res/pictures.h res/resource_ids.h platform/picture.h)
+  tools/windows_picture_files.h tools/png_file.h res/pictures.h res/resource_ids.h types/picture.h)
 list(TRANSFORM picture_tool_sources PREPEND ${PROJECT_SOURCE_DIR}/)
 list(TRANSFORM picture_tool_headers PREPEND ${PROJECT_SOURCE_DIR}/)
 add_custom_command(OUTPUT ${picture_tool}
@@ -39,7 +39,7 @@ add_library(orlenta_windows_resources OBJECT ${windows_resources}/orlenta.rc)
 # A program of the windowed subsystem. The whole application library goes
 # in: nothing names the application object, which registers itself. The
 # compiler's debug information is left out: Windows' debuggers cannot read it.
-add_executable(orlenta WIN32 platform/win32/win32_main.cpp)
+add_executable(orlenta WIN32 backends/win32/win32_main.cpp)
 target_link_libraries(orlenta PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,orlenta_app>" orlenta_win32
                       orlenta_windows_resources orlenta_warnings)
 target_link_options(orlenta PRIVATE -s)

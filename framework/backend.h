@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/dialog_host.h"
-#include "platform/dialog_template.h"
-#include "platform/gdi.h"
-#include "platform/window_types.h"
+#include "framework/dialog_host.h"
+#include "framework/gdi.h"
+#include "types/dialog_template.h"
+#include "types/window_types.h"
 
 namespace platform {
 

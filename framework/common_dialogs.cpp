@@ -1,7 +1,7 @@
-#include "platform/common_dialogs.h"
+#include "framework/common_dialogs.h"
 
-#include "platform/backend.h"
-#include "platform/win_app.h"
+#include "framework/backend.h"
+#include "framework/win_app.h"
 
 CColorDialog::CColorDialog(COLORREF initial, UINT /*flags*/, CDialog* /*parent*/)
     : initial_(initial) {}

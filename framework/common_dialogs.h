@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/color.h"
-#include "platform/gdi.h"
-#include "platform/window_types.h"
+#include "framework/gdi.h"
+#include "types/color.h"
+#include "types/window_types.h"
 
 class CDialog;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/dialog_host.h"
+#include "framework/dialog_host.h"
 
 // Handles on one control of a dialog, addressed by its template ID. A dialog
 // hands out CWnd handles (GetDlgItem); the typed handles are made from them.

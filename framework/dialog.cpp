@@ -1,12 +1,12 @@
-#include "platform/dialog.h"
+#include "framework/dialog.h"
 
 #include <charconv>
 #include <limits>
 
-#include "platform/backend.h"
-#include "platform/message_box.h"
-#include "platform/os/file_exception.h"
-#include "platform/win_app.h"
+#include "framework/backend.h"
+#include "framework/message_box.h"
+#include "framework/win_app.h"
+#include "os/file_exception.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/controls.h"
-#include "platform/dialog_host.h"
-#include "platform/dialog_template.h"
-#include "platform/gdi.h"
-#include "platform/message_map.h"
+#include "framework/controls.h"
+#include "framework/dialog_host.h"
+#include "framework/gdi.h"
+#include "framework/message_map.h"
+#include "types/dialog_template.h"
 
 class CDialog;
 

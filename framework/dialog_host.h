@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/dialog_template.h"
-#include "platform/drop_data.h"
-#include "platform/window_types.h"
+#include "types/dialog_template.h"
+#include "types/drop_data.h"
+#include "types/window_types.h"
 
 namespace platform {
 

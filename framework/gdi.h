@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/color.h"
-#include "platform/window_types.h"
+#include "types/color.h"
+#include "types/window_types.h"
 
 namespace platform {
 

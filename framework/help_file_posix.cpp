@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "platform/help_file.h"
+#include "framework/help_file.h"
 
 namespace platform {
 

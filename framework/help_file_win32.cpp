@@ -1,5 +1,5 @@
-#include "platform/help_file.h"
-#include "platform/os/multibyte.h"
+#include "framework/help_file.h"
+#include "os/multibyte.h"
 
 namespace platform {
 

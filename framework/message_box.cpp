@@ -1,10 +1,10 @@
-#include "platform/message_box.h"
+#include "framework/message_box.h"
 
 #include <string>
 
-#include "platform/backend.h"
-#include "platform/os/program_text.h"
-#include "platform/win_app.h"
+#include "framework/backend.h"
+#include "framework/win_app.h"
+#include "os/program_text.h"
 
 int AfxMessageBox(std::string_view text, UINT flags) {
   if ((flags & MB_ICONMASK) == 0) flags |= MB_ICONEXCLAMATION;

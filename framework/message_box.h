@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "platform/os/file_exception.h"
-#include "platform/window_types.h"
+#include "os/file_exception.h"
+#include "types/window_types.h"
 
 // A modal message box captioned with the application's display name, its
 // text in UTF-8. A box that names no icon gets the exclamation icon. Returns

@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/controls.h"
-#include "platform/window_types.h"
+#include "framework/controls.h"
+#include "types/window_types.h"
 
 class CDialog;
 

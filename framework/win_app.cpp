@@ -1,13 +1,13 @@
-#include "platform/win_app.h"
+#include "framework/win_app.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/backend.h"
-#include "platform/dialog.h"
-#include "platform/display_name.h"
-#include "platform/help_file.h"
-#include "platform/os/multibyte.h"
+#include "framework/backend.h"
+#include "framework/dialog.h"
+#include "framework/display_name.h"
+#include "framework/help_file.h"
+#include "os/multibyte.h"
 
 namespace {
 CWinApp* the_app = nullptr;

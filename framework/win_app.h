@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/os/profile.h"
+#include "os/profile.h"
 
 class CDialog;
 

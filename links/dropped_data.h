@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "links/link.h"
-#include "platform/drop_data.h"
+#include "types/drop_data.h"
 
 // What a drag source offers when a link or a file is dropped, in the formats
 // of the X desktop: browsers send "text/x-moz-url" and "text/html" beside

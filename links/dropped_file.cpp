@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "platform/os/file_bytes.h"
-#include "platform/os/file_exception.h"
-#include "platform/os/program_text.h"
+#include "os/file_bytes.h"
+#include "os/file_exception.h"
+#include "os/program_text.h"
 
 namespace orlenta {
 

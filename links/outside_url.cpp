@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "links/html_text.h"
-#include "platform/os/percent_escape.h"
+#include "os/percent_escape.h"
 
 namespace orlenta {
 namespace {

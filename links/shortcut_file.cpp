@@ -4,7 +4,7 @@
 
 #include "links/html_text.h"
 #include "links/native_path.h"
-#include "platform/os/ini_text.h"
+#include "os/ini_text.h"
 
 namespace orlenta {
 namespace {

@@ -1,9 +1,9 @@
-#include "platform/os/ansi_paths_win32.h"
+#include "os/ansi_paths_win32.h"
 
 #include <string>
 
-#include "platform/os/multibyte.h"
-#include "platform/os/win32_error.h"
+#include "os/multibyte.h"
+#include "os/win32_error.h"
 
 namespace platform::win32 {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <atomic>
 
-#include "platform/os/ansi_paths_win32.h"
-#include "platform/os/atomic_file.h"
-#include "platform/os/win32_error.h"
+#include "os/ansi_paths_win32.h"
+#include "os/atomic_file.h"
+#include "os/win32_error.h"
 
 namespace platform {
 namespace {

@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "platform/os/multibyte.h"
+#include "os/multibyte.h"
 
 namespace platform {
 

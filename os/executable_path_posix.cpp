@@ -1,4 +1,4 @@
-#include "platform/os/executable_path.h"
+#include "os/executable_path.h"
 
 #include <filesystem>
 

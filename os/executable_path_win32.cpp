@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "platform/os/executable_path.h"
+#include "os/executable_path.h"
 
 namespace platform {
 

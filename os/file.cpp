@@ -1,8 +1,8 @@
-#include "platform/os/file.h"
+#include "os/file.h"
 
 #include <utility>
 
-#include "platform/os/file_exception.h"
+#include "os/file_exception.h"
 
 namespace {
 

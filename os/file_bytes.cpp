@@ -1,4 +1,4 @@
-#include "platform/os/file_bytes.h"
+#include "os/file_bytes.h"
 
 #include <cstring>
 

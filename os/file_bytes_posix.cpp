@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "platform/os/file_bytes.h"
+#include "os/file_bytes.h"
 
 namespace platform {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/os/file_bytes.h"
-#include "platform/os/win32_error.h"
+#include "os/file_bytes.h"
+#include "os/win32_error.h"
 
 namespace platform {
 

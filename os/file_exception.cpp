@@ -1,10 +1,10 @@
-#include "platform/os/file_exception.h"
+#include "os/file_exception.h"
 
 #include <array>
 #include <string_view>
 #include <utility>
 
-#include "platform/os/program_text.h"
+#include "os/program_text.h"
 
 namespace {
 

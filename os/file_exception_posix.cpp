@@ -1,6 +1,6 @@
 #include <cerrno>
 
-#include "platform/os/file_exception.h"
+#include "os/file_exception.h"
 
 CFileException::Cause CFileException::OpenErrorToCause(int system_error) {
   switch (system_error) {

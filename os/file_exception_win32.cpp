@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "platform/os/file_exception.h"
+#include "os/file_exception.h"
 
 CFileException::Cause CFileException::OpenErrorToCause(int system_error) {
   switch (static_cast<DWORD>(system_error)) {

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/os/file.h"
-#include "platform/os/file_exception.h"
+#include "os/file.h"
+#include "os/file_exception.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <io.h>
 #include <windows.h>
 
-#include "platform/os/file.h"
-#include "platform/os/file_exception.h"
+#include "os/file.h"
+#include "os/file_exception.h"
 
 std::string CStdioFile::FullPath(const std::string& path) {
   std::string full(MAX_PATH, '\0');

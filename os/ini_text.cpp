@@ -1,4 +1,4 @@
-#include "platform/os/ini_text.h"
+#include "os/ini_text.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "platform/os/percent_escape.h"
+#include "os/percent_escape.h"
 
 #include <algorithm>
 

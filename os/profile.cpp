@@ -1,14 +1,14 @@
-#include "platform/os/profile.h"
+#include "os/profile.h"
 
 #include <algorithm>
 #include <climits>
 #include <optional>
 #include <vector>
 
-#include "platform/os/atomic_file.h"
-#include "platform/os/file_bytes.h"
-#include "platform/os/ini_text.h"
-#include "platform/os/profile_lock.h"
+#include "os/atomic_file.h"
+#include "os/file_bytes.h"
+#include "os/ini_text.h"
+#include "os/profile_lock.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/os/profile_lock.h"
+#include "os/profile_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

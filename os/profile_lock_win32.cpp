@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/os/profile_lock.h"
-#include "platform/os/win32_error.h"
+#include "os/profile_lock.h"
+#include "os/win32_error.h"
 
 namespace platform {
 namespace {

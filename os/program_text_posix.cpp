@@ -1,4 +1,4 @@
-#include "platform/os/program_text.h"
+#include "os/program_text.h"
 
 namespace platform {
 

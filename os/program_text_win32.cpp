@@ -1,8 +1,8 @@
 #include <windows.h>
 
-#include "platform/os/percent_escape.h"
-#include "platform/os/program_text.h"
-#include "platform/os/wide_text_win32.h"
+#include "os/percent_escape.h"
+#include "os/program_text.h"
+#include "os/wide_text_win32.h"
 
 namespace platform {
 

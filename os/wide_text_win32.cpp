@@ -1,10 +1,10 @@
-#include "platform/os/wide_text_win32.h"
+#include "os/wide_text_win32.h"
 
 #include <windows.h>
 
 #include <optional>
 
-#include "platform/os/percent_escape.h"
+#include "os/percent_escape.h"
 
 namespace platform::win32 {
 namespace {

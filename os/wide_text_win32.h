@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/os/text_form.h"
+#include "os/text_form.h"
 
 // The system's wide characters beside the program's strings in the ANSI code
 // page, keeping in the text's form what the code page lacks, and beside what

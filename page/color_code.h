@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/color.h"
+#include "types/color.h"
 
 namespace orlenta {
 

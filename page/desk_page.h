@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "os/file.h"
 #include "page/page_inputs.h"
-#include "platform/os/file.h"
 
 namespace orlenta {
 

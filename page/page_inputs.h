@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/os/profile.h"
+#include "os/profile.h"
 #include "settings/settings_record.h"
 
 namespace orlenta {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/dialog_template.h"
+#include "types/dialog_template.h"
 
 namespace orlenta::res {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/dialog_template.h"
+#include "types/dialog_template.h"
 
 namespace orlenta::res {
 

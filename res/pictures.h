@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/picture.h"
+#include "types/picture.h"
 
 namespace orlenta::res {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "build_config.h"
-#include "platform/os/program_text.h"
+#include "os/program_text.h"
 #include "settings/settings_keys.h"
 
 namespace orlenta {

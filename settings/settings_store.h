@@ -4,7 +4,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/os/profile.h"
+#include "os/profile.h"
 #include "settings/settings_record.h"
 
 namespace orlenta {

@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdio>
 
-#include "platform/qt/pictures_qt.h"
+#include "backends/qt/pictures_qt.h"
 #include "res/pictures.h"
 
 int main(int argc, char** argv) {

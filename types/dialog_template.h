@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/os/text_form.h"
-#include "platform/picture.h"
+#include "os/text_form.h"
+#include "types/picture.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/picture.h"
+#include "types/picture.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -1,9 +1,9 @@
 #include <array>
 
+#include "framework/message_box.h"
 #include "links/dropped_data.h"
 #include "links/dropped_file.h"
-#include "platform/message_box.h"
-#include "platform/os/program_text.h"
+#include "os/program_text.h"
 #include "res/resource_ids.h"
 #include "settings/settings_record.h"
 #include "window/link_drop.h"

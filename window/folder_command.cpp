@@ -1,4 +1,4 @@
-#include "platform/common_dialogs.h"
+#include "framework/common_dialogs.h"
 #include "window/output_folder_rule.h"
 #include "window/page_builder_dlg.h"
 

@@ -1,5 +1,5 @@
+#include "framework/message_box.h"
 #include "page/generate_desk_page.h"
-#include "platform/message_box.h"
 #include "window/page_builder_dlg.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "links/bookmarks_file.h"
 #include "links/outside_url.h"
 #include "links/shortcut_file.h"
-#include "platform/os/file_exception.h"
+#include "os/file_exception.h"
 
 namespace orlenta {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/window_types.h"
+#include "types/window_types.h"
 
 namespace orlenta {
 

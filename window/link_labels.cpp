@@ -1,8 +1,8 @@
 #include <string>
 
 #include "build_config.h"
-#include "platform/common_dialogs.h"
-#include "platform/os/percent_escape.h"
+#include "framework/common_dialogs.h"
+#include "os/percent_escape.h"
 #include "res/pictures.h"
 #include "res/resource_ids.h"
 #include "window/page_builder_dlg.h"

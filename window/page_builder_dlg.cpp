@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "framework/message_box.h"
+#include "framework/win_app.h"
 #include "links/dropped_data.h"
-#include "platform/message_box.h"
-#include "platform/win_app.h"
 #include "res/dialog_102.h"
 #include "res/pictures.h"
 #include "res/resource_ids.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <system_error>
 
+#include "framework/dialog.h"
+#include "framework/gdi.h"
+#include "os/profile.h"
 #include "page/page_inputs.h"
-#include "platform/dialog.h"
-#include "platform/gdi.h"
-#include "platform/os/profile.h"
 #include "window/link_label_state.h"
 
 // The main window: the link page and the detail page under one tab control,

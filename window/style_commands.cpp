@@ -1,5 +1,5 @@
+#include "framework/common_dialogs.h"
 #include "page/color_code.h"
-#include "platform/common_dialogs.h"
 #include "res/resource_ids.h"
 #include "settings/settings_store.h"
 #include "window/page_builder_dlg.h"

@@ -1,4 +1,4 @@
-#include "platform/qt/control_factory.h"
+#include "backends/qt/control_factory.h"
 
 #include <QCheckBox>
 #include <QFontInfo>
@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <optional>
 
-#include "platform/qt/dialog_window.h"
-#include "platform/qt/owner_draw_control.h"
-#include "platform/qt/pictures_qt.h"
-#include "platform/qt/qt_text.h"
-#include "platform/qt/tab_control.h"
-#include "platform/qt/up_down_control.h"
+#include "backends/qt/dialog_window.h"
+#include "backends/qt/owner_draw_control.h"
+#include "backends/qt/pictures_qt.h"
+#include "backends/qt/qt_text.h"
+#include "backends/qt/tab_control.h"
+#include "backends/qt/up_down_control.h"
 
 namespace platform::qt {
 namespace {

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <string_view>
 
-#include "platform/dialog_template.h"
+#include "types/dialog_template.h"
 
 namespace platform::qt {
 

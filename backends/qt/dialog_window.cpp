@@ -1,4 +1,4 @@
-#include "platform/qt/dialog_window.h"
+#include "backends/qt/dialog_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "platform/qt/owner_draw_control.h"
-#include "platform/qt/tab_control.h"
+#include "backends/qt/owner_draw_control.h"
+#include "backends/qt/tab_control.h"
 
 namespace platform::qt {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "platform/dialog_host.h"
+#include "framework/dialog_host.h"
 
 namespace platform::qt {
 

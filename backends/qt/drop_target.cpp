@@ -1,4 +1,4 @@
-#include "platform/qt/drop_target.h"
+#include "backends/qt/drop_target.h"
 
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -6,7 +6,7 @@
 #include <QMimeData>
 #include <QTimer>
 
-#include "platform/qt/x_drag_data.h"
+#include "backends/qt/x_drag_data.h"
 
 namespace platform::qt {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialog_host.h"
+#include "framework/dialog_host.h"
 
 class QDropEvent;
 class QWidget;

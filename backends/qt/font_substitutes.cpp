@@ -1,4 +1,4 @@
-#include "platform/qt/font_substitutes.h"
+#include "backends/qt/font_substitutes.h"
 
 #include <QFont>
 #include <QFontInfo>

@@ -1,10 +1,10 @@
-#include "platform/qt/owner_draw_control.h"
+#include "backends/qt/owner_draw_control.h"
 
 #include <QPainter>
 
-#include "platform/gdi.h"
-#include "platform/qt/dialog_window.h"
-#include "platform/qt/qt_dc.h"
+#include "backends/qt/dialog_window.h"
+#include "backends/qt/qt_dc.h"
+#include "framework/gdi.h"
 
 namespace platform::qt {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/pictures_qt.h"
+#include "backends/qt/pictures_qt.h"
 
 namespace platform::qt {
 namespace {

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "platform/picture.h"
+#include "types/picture.h"
 
 namespace platform::qt {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/backend.h"
-#include "platform/qt/qt_dialog_host.h"
+#include "backends/qt/qt_dialog_host.h"
+#include "framework/backend.h"
 
 namespace platform::qt {
 

@@ -1,9 +1,9 @@
-#include "platform/qt/qt_dc.h"
+#include "backends/qt/qt_dc.h"
 
 #include <QFontMetrics>
 
-#include "platform/qt/font_substitutes.h"
-#include "platform/qt/qt_text.h"
+#include "backends/qt/font_substitutes.h"
+#include "backends/qt/qt_text.h"
 
 namespace platform::qt {
 

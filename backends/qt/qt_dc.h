@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "platform/gdi.h"
+#include "framework/gdi.h"
 
 namespace platform::qt {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_dialog_host.h"
+#include "backends/qt/qt_dialog_host.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -7,15 +7,15 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "platform/qt/control_factory.h"
-#include "platform/qt/dialog_window.h"
-#include "platform/qt/drop_target.h"
-#include "platform/qt/font_substitutes.h"
-#include "platform/qt/pictures_qt.h"
-#include "platform/qt/qt_backend.h"
-#include "platform/qt/qt_text.h"
-#include "platform/qt/tab_control.h"
-#include "platform/qt/up_down_control.h"
+#include "backends/qt/control_factory.h"
+#include "backends/qt/dialog_window.h"
+#include "backends/qt/drop_target.h"
+#include "backends/qt/font_substitutes.h"
+#include "backends/qt/pictures_qt.h"
+#include "backends/qt/qt_backend.h"
+#include "backends/qt/qt_text.h"
+#include "backends/qt/tab_control.h"
+#include "backends/qt/up_down_control.h"
 
 namespace platform::qt {
 namespace {

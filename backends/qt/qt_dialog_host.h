@@ -4,7 +4,7 @@
 #include <QHash>
 #include <QPointer>
 
-#include "platform/dialog_host.h"
+#include "framework/dialog_host.h"
 
 namespace platform::qt {
 

@@ -13,12 +13,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/dialog.h"
-#include "platform/os/executable_path.h"
-#include "platform/qt/font_substitutes.h"
-#include "platform/qt/qt_backend.h"
-#include "platform/qt/termination_watcher.h"
-#include "platform/win_app.h"
+#include "backends/qt/font_substitutes.h"
+#include "backends/qt/qt_backend.h"
+#include "backends/qt/termination_watcher.h"
+#include "framework/dialog.h"
+#include "framework/win_app.h"
+#include "os/executable_path.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QUrl>
 
-#include "platform/qt/qt_backend.h"
-#include "platform/qt/qt_text.h"
+#include "backends/qt/qt_backend.h"
+#include "backends/qt/qt_text.h"
 
 namespace platform::qt {
 namespace {

@@ -9,9 +9,9 @@
 #include <QGroupBox>
 #include <QUrl>
 
-#include "platform/qt/qt_backend.h"
-#include "platform/qt/qt_dc.h"
-#include "platform/qt/qt_text.h"
+#include "backends/qt/qt_backend.h"
+#include "backends/qt/qt_dc.h"
+#include "backends/qt/qt_text.h"
 
 namespace platform::qt {
 namespace {

@@ -1,7 +1,7 @@
 #include <QStandardPaths>
 
-#include "platform/qt/qt_backend.h"
-#include "platform/qt/qt_text.h"
+#include "backends/qt/qt_backend.h"
+#include "backends/qt/qt_text.h"
 
 namespace platform::qt {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_text.h"
+#include "backends/qt/qt_text.h"
 
 #include <algorithm>
 

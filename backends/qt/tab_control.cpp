@@ -1,4 +1,4 @@
-#include "platform/qt/tab_control.h"
+#include "backends/qt/tab_control.h"
 
 #include <QPainter>
 #include <QStyleOptionTabWidgetFrame>

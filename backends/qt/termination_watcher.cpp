@@ -1,4 +1,4 @@
-#include "platform/qt/termination_watcher.h"
+#include "backends/qt/termination_watcher.h"
 
 #include <fcntl.h>
 #include <signal.h>

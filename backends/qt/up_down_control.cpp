@@ -1,4 +1,4 @@
-#include "platform/qt/up_down_control.h"
+#include "backends/qt/up_down_control.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

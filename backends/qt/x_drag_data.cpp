@@ -1,4 +1,4 @@
-#include "platform/qt/x_drag_data.h"
+#include "backends/qt/x_drag_data.h"
 
 #include <poll.h>
 #include <xcb/xcb.h>

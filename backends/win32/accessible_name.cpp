@@ -1,13 +1,13 @@
-#include "platform/win32/accessible_name.h"
+#include "backends/win32/accessible_name.h"
 
 #include <commctrl.h>
 #include <oleacc.h>
 
 #include <string>
 
-#include "platform/os/wide_text_win32.h"
-#include "platform/win32/named_accessible.h"
-#include "platform/win32/system_functions.h"
+#include "backends/win32/named_accessible.h"
+#include "backends/win32/system_functions.h"
+#include "os/wide_text_win32.h"
 
 namespace platform::win32 {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/win32/dialog_resource.h"
+#include "backends/win32/dialog_resource.h"
 
 #include <commctrl.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/os/wide_text_win32.h"
+#include "os/wide_text_win32.h"
 
 namespace platform::win32 {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/dialog_template.h"
+#include "types/dialog_template.h"
 
 namespace platform::win32 {
 

@@ -1,11 +1,11 @@
-#include "platform/win32/drop_formats.h"
+#include "backends/win32/drop_formats.h"
 
 #include <shlobj.h>
 
 #include <cstring>
 
-#include "platform/os/percent_escape.h"
-#include "platform/os/wide_text_win32.h"
+#include "os/percent_escape.h"
+#include "os/wide_text_win32.h"
 
 namespace platform::win32 {
 namespace {

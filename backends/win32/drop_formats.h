@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/drop_data.h"
+#include "types/drop_data.h"
 
 namespace platform::win32 {
 

@@ -1,6 +1,6 @@
-#include "platform/win32/named_accessible.h"
+#include "backends/win32/named_accessible.h"
 
-#include "platform/win32/system_functions.h"
+#include "backends/win32/system_functions.h"
 
 namespace platform::win32 {
 namespace {

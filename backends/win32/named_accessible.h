@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/win32/com_object.h"
+#include "backends/win32/com_object.h"
 
 namespace platform::win32 {
 

@@ -1,8 +1,8 @@
-#include "platform/win32/system_functions.h"
+#include "backends/win32/system_functions.h"
 
 #include <string>
 
-#include "platform/os/wide_text_win32.h"
+#include "os/wide_text_win32.h"
 
 namespace platform::win32 {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/backend.h"
-#include "platform/win32/dpi_scale.h"
-#include "platform/win32/win32_dialog_host.h"
+#include "backends/win32/dpi_scale.h"
+#include "backends/win32/win32_dialog_host.h"
+#include "framework/backend.h"
 
 namespace platform::win32 {
 

@@ -1,6 +1,6 @@
-#include "platform/win32/win32_dc.h"
+#include "backends/win32/win32_dc.h"
 
-#include "platform/win32/win32_fonts.h"
+#include "backends/win32/win32_fonts.h"
 
 namespace platform::win32 {
 

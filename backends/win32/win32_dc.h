@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/gdi.h"
-#include "platform/win32/dpi_scale.h"
+#include "backends/win32/dpi_scale.h"
+#include "framework/gdi.h"
 
 namespace platform::win32 {
 

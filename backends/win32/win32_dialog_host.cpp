@@ -1,4 +1,4 @@
-#include "platform/win32/win32_dialog_host.h"
+#include "backends/win32/win32_dialog_host.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/gdi.h"
-#include "platform/os/wide_text_win32.h"
-#include "platform/win32/accessible_name.h"
-#include "platform/win32/dialog_resource.h"
-#include "platform/win32/win32_dc.h"
-#include "platform/win32/win32_pictures.h"
+#include "backends/win32/accessible_name.h"
+#include "backends/win32/dialog_resource.h"
+#include "backends/win32/win32_dc.h"
+#include "backends/win32/win32_pictures.h"
+#include "framework/gdi.h"
+#include "os/wide_text_win32.h"
 
 namespace platform::win32 {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "platform/dialog_host.h"
-#include "platform/win32/dpi_scale.h"
-#include "platform/win32/win32_drop_target.h"
+#include "backends/win32/dpi_scale.h"
+#include "backends/win32/win32_drop_target.h"
+#include "framework/dialog_host.h"
 
 namespace platform::win32 {
 

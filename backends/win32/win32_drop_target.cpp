@@ -1,8 +1,8 @@
-#include "platform/win32/win32_drop_target.h"
+#include "backends/win32/win32_drop_target.h"
 
 #include <cwchar>
 
-#include "platform/win32/drop_formats.h"
+#include "backends/win32/drop_formats.h"
 
 namespace platform::win32 {
 

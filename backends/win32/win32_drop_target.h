@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialog_host.h"
-#include "platform/win32/com_object.h"
+#include "backends/win32/com_object.h"
+#include "framework/dialog_host.h"
 
 namespace platform::win32 {
 

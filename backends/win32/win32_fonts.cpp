@@ -1,8 +1,8 @@
-#include "platform/win32/win32_fonts.h"
+#include "backends/win32/win32_fonts.h"
 
 #include <string_view>
 
-#include "platform/os/multibyte.h"
+#include "os/multibyte.h"
 
 namespace platform::win32 {
 

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/gdi.h"
+#include "framework/gdi.h"
 
 namespace platform::win32 {
 

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/os/executable_path.h"
-#include "platform/win32/win32_backend.h"
-#include "platform/win_app.h"
+#include "backends/win32/win32_backend.h"
+#include "framework/win_app.h"
+#include "os/executable_path.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <commdlg.h>
 #include <shlobj.h>
 
-#include "platform/os/wide_text_win32.h"
-#include "platform/win32/system_functions.h"
-#include "platform/win32/win32_backend.h"
-#include "platform/win32/win32_fonts.h"
+#include "backends/win32/system_functions.h"
+#include "backends/win32/win32_backend.h"
+#include "backends/win32/win32_fonts.h"
+#include "os/wide_text_win32.h"
 
 namespace platform::win32 {
 

@@ -1,4 +1,4 @@
-#include "platform/win32/win32_pictures.h"
+#include "backends/win32/win32_pictures.h"
 
 namespace platform::win32 {
 

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/picture.h"
+#include "types/picture.h"
 
 namespace platform::win32 {
 

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "platform/win32/dialog_resource.h"
+#include "backends/win32/dialog_resource.h"
 #include "res/dialog_102.h"
 #include "window/page_layout.h"
 

@@ -5,9 +5,9 @@
 #include <iostream>
 #include <string>
 
+#include "os/file_exception.h"
+#include "os/profile.h"
 #include "page/generate_desk_page.h"
-#include "platform/os/file_exception.h"
-#include "platform/os/profile.h"
 #include "settings/settings_record.h"
 #include "settings/settings_store.h"
 

@@ -8,11 +8,11 @@
 #include <QFontDialog>
 #include <string>
 
+#include "backends/qt/qt_text.h"
 #include "gui/case_name.h"
 #include "gui/main_window_fixture.h"
 #include "gui/real_dialogs.h"
 #include "gui/settings_file.h"
-#include "platform/qt/qt_text.h"
 #include "res/resource_ids.h"
 
 namespace gui_test {

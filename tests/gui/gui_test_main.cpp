@@ -6,7 +6,7 @@
 
 #include <QApplication>
 
-#include "platform/qt/font_substitutes.h"
+#include "backends/qt/font_substitutes.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);

@@ -4,10 +4,10 @@
 #include <QLineEdit>
 #include <array>
 
-#include "platform/dialog.h"
-#include "platform/qt/qt_backend.h"
-#include "platform/qt/qt_dialog_host.h"
-#include "platform/win_app.h"
+#include "backends/qt/qt_backend.h"
+#include "backends/qt/qt_dialog_host.h"
+#include "framework/dialog.h"
+#include "framework/win_app.h"
 
 namespace gui_test {
 namespace {

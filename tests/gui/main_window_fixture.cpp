@@ -4,8 +4,8 @@
 #include <QInputMethodEvent>
 #include <QTest>
 
-#include "platform/qt/qt_dialog_host.h"
-#include "platform/qt/tab_control.h"
+#include "backends/qt/qt_dialog_host.h"
+#include "backends/qt/tab_control.h"
 #include "res/resource_ids.h"
 
 namespace gui_test {

@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <string>
 
+#include "framework/win_app.h"
 #include "gui/scripted_ui.h"
-#include "platform/win_app.h"
 #include "support/temp_dir.h"
 #include "window/page_builder_dlg.h"
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/dialog_host.h"
-#include "platform/qt/qt_dialog_host.h"
+#include "backends/qt/qt_dialog_host.h"
+#include "framework/dialog_host.h"
 
 namespace gui_test {
 namespace {

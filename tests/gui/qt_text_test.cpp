@@ -3,8 +3,8 @@
 #include <QString>
 #include <string>
 
+#include "backends/qt/qt_text.h"
 #include "gui/case_name.h"
-#include "platform/qt/qt_text.h"
 
 namespace gui_test {
 namespace {

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 
-#include "platform/win_app.h"
+#include "framework/win_app.h"
 
 namespace gui_test {
 namespace {

@@ -7,7 +7,7 @@
 #include <deque>
 #include <functional>
 
-#include "platform/qt/qt_backend.h"
+#include "backends/qt/qt_backend.h"
 
 namespace gui_test {
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/qt/qt_backend.h"
+#include "backends/qt/qt_backend.h"
 
 namespace gui_test {
 

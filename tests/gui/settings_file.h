@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/os/profile.h"
+#include "os/profile.h"
 #include "support/ini_keys.h"
 
 namespace gui_test {

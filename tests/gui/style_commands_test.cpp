@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "backends/qt/control_factory.h"
+#include "framework/common_dialogs.h"
 #include "gui/case_name.h"
 #include "gui/main_window_fixture.h"
 #include "gui/settings_file.h"
 #include "gui/window_pages.h"
-#include "platform/common_dialogs.h"
-#include "platform/qt/control_factory.h"
 #include "res/dialog_102.h"
 #include "res/resource_ids.h"
 

@@ -7,11 +7,11 @@
 
 #include <algorithm>
 
-#include "platform/backend.h"
-#include "platform/common_dialogs.h"
-#include "platform/dialog.h"
-#include "platform/gdi.h"
-#include "platform/message_box.h"
+#include "framework/backend.h"
+#include "framework/common_dialogs.h"
+#include "framework/dialog.h"
+#include "framework/gdi.h"
+#include "framework/message_box.h"
 #include "window/page_builder_dlg.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <set>
 #include <string>
 
-#include "platform/os/file.h"
-#include "platform/os/file_exception.h"
-#include "platform/os/multibyte.h"
-#include "platform/os/profile.h"
+#include "os/file.h"
+#include "os/file_exception.h"
+#include "os/multibyte.h"
+#include "os/profile.h"
 #include "support/ansi_files_win32.h"
 #include "support/temp_dir.h"
 

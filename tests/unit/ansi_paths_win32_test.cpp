@@ -1,5 +1,5 @@
 // Whether a save could write a settings file there, as the start-up asks it.
-#include "platform/os/ansi_paths_win32.h"
+#include "os/ansi_paths_win32.h"
 
 #include <windows.h>
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "atomic_file_fixture.h"
-#include "platform/os/atomic_file.h"
+#include "os/atomic_file.h"
 #include "support/ordinary_user.h"
 #include "support/temp_dir.h"
 

@@ -7,11 +7,11 @@
 #include <memory>
 #include <utility>
 
-#include "platform/backend.h"
-#include "platform/common_dialogs.h"
-#include "platform/dialog.h"
-#include "platform/message_box.h"
-#include "platform/win_app.h"
+#include "framework/backend.h"
+#include "framework/common_dialogs.h"
+#include "framework/dialog.h"
+#include "framework/message_box.h"
+#include "framework/win_app.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/os/program_text.h"
+#include "os/program_text.h"
 #include "res/dialog_102.h"
 #include "res/resource_ids.h"
 #include "support/temp_dir.h"

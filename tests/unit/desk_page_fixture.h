@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "os/file_exception.h"
 #include "page/desk_page.h"
-#include "platform/os/file_exception.h"
 #include "support/temp_dir.h"
 
 namespace testing_support {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "desk_page_fixture.h"
-#include "platform/os/file_exception.h"
+#include "os/file_exception.h"
 #include "support/ordinary_user.h"
 #include "support/temp_dir.h"
 

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "desk_page_fixture.h"
-#include "platform/os/file_exception.h"
+#include "os/file_exception.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Dialog 102 as the system's dialog manager builds it from the template made
 // in memory: the window and each control as the template describes them.
-#include "platform/win32/dialog_resource.h"
+#include "backends/win32/dialog_resource.h"
 
 #include <commctrl.h>
 #include <windows.h>
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/os/wide_text_win32.h"
+#include "os/wide_text_win32.h"
 #include "res/dialog_102.h"
 #include "res/resource_ids.h"
 

@@ -1,4 +1,4 @@
-#include "platform/display_name.h"
+#include "framework/display_name.h"
 
 #include <gtest/gtest.h>
 

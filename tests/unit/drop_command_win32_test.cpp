@@ -12,17 +12,17 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/dialog_host.h"
-#include "platform/dialog_template.h"
-#include "platform/drop_data.h"
-#include "platform/os/program_text.h"
-#include "platform/win32/win32_backend.h"
-#include "platform/win_app.h"
+#include "backends/win32/win32_backend.h"
+#include "framework/dialog_host.h"
+#include "framework/win_app.h"
+#include "os/program_text.h"
 #include "res/resource_ids.h"
 #include "support/ansi_files_win32.h"
 #include "support/desktop_turn_win32.h"
 #include "support/temp_dir.h"
 #include "support/utf16_text.h"
+#include "types/dialog_template.h"
+#include "types/drop_data.h"
 #include "window/page_builder_dlg.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // What a drag carries on Windows, read as the formats the dialog takes.
-#include "platform/win32/drop_formats.h"
+#include "backends/win32/drop_formats.h"
 
 #include <shlobj.h>
 
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "backends/win32/com_object.h"
 #include "links/dropped_data.h"
-#include "platform/win32/com_object.h"
 
 namespace {
 

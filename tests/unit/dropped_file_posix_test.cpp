@@ -6,7 +6,7 @@
 #include <string>
 
 #include "links/dropped_file.h"
-#include "platform/os/file_exception.h"
+#include "os/file_exception.h"
 #include "support/ordinary_user.h"
 #include "support/temp_dir.h"
 

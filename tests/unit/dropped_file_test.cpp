@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/os/file_exception.h"
+#include "os/file_exception.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "links/dropped_file.h"
-#include "platform/os/file_exception.h"
+#include "os/file_exception.h"
 #include "support/ansi_files_win32.h"
 #include "support/temp_dir.h"
 

@@ -3,7 +3,7 @@
 
 #include <cerrno>
 
-#include "platform/os/file_exception.h"
+#include "os/file_exception.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/os/file_exception.h"
+#include "os/file_exception.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/os/file.h"
-#include "platform/os/file_exception.h"
+#include "os/file.h"
+#include "os/file_exception.h"
 #include "support/ansi_files_win32.h"
 #include "support/temp_dir.h"
 

@@ -1,5 +1,5 @@
 // F1's help page on Windows: named like the executable, beside it.
-#include "platform/help_file.h"
+#include "framework/help_file.h"
 
 #include <windows.h>
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/os/file_exception.h"
+#include "os/file_exception.h"
 #include "settings/settings_record.h"
 #include "support/link_printer.h"
 

@@ -1,4 +1,4 @@
-#include "platform/os/multibyte.h"
+#include "os/multibyte.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "app/startup_paths.h"
-#include "platform/os/profile.h"
+#include "os/profile.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/os/ini_text.h"
-#include "platform/os/profile.h"
+#include "os/ini_text.h"
+#include "os/profile.h"
 #include "support/temp_dir.h"
 
 namespace testing_support {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/os/profile.h"
-#include "platform/os/profile_lock.h"
+#include "os/profile.h"
+#include "os/profile_lock.h"
 #include "support/ansi_files_win32.h"
 #include "support/ini_keys.h"
 #include "support/process_win32.h"

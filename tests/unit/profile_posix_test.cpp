@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/os/profile.h"
+#include "os/profile.h"
 #include "profile_fixture.h"
 #include "support/ordinary_user.h"
 #include "support/temp_dir.h"

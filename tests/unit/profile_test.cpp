@@ -1,4 +1,4 @@
-#include "platform/os/profile.h"
+#include "os/profile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // On POSIX the program's strings are UTF-8, as what comes from outside is:
 // every byte stays as it is.
-#include "platform/os/program_text.h"
+#include "os/program_text.h"
 
 #include <gtest/gtest.h>
 

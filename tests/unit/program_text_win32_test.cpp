@@ -1,7 +1,7 @@
 // Text in UTF-8, from outside or the program's own, as the program's strings
 // hold it under code page 932, and back. Cases are spelled in UTF-8, the Shift-JIS answers in
 // escapes.
-#include "platform/os/program_text.h"
+#include "os/program_text.h"
 
 #include <windows.h>
 

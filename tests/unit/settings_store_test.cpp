@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "build_config.h"
-#include "platform/os/program_text.h"
+#include "os/program_text.h"
 #include "support/ini_keys.h"
 #include "support/temp_dir.h"
 

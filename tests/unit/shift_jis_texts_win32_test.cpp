@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "os/file_exception.h"
 #include "page/desk_page.h"
-#include "platform/os/file_exception.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 #include "support/temp_dir.h"

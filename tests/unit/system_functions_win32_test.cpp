@@ -1,5 +1,5 @@
 // The system functions the program loads when first used.
-#include "platform/win32/system_functions.h"
+#include "backends/win32/system_functions.h"
 
 #include <shlobj.h>
 

@@ -1,5 +1,5 @@
 // What the code page lacks, kept in the text's form, under code page 932.
-#include "platform/os/wide_text_win32.h"
+#include "os/wide_text_win32.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 // The Win32 dialog host under the system's dialog manager: what reaches the
 // dialog object, decoded, and what the system goes on doing itself.
-#include "platform/win32/win32_dialog_host.h"
+#include "backends/win32/win32_dialog_host.h"
 
 #include <commctrl.h>
 #include <oleacc.h>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi.h"
+#include "framework/gdi.h"
 #include "res/dialog_102.h"
 #include "res/resource_ids.h"
 #include "support/desktop_turn_win32.h"

@@ -1,5 +1,5 @@
 // Our font descriptions as the system's LOGFONT and back.
-#include "platform/win32/win32_fonts.h"
+#include "backends/win32/win32_fonts.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "backends/win32/win32_pictures.h"
 #include "build_config.h"
-#include "platform/win32/win32_pictures.h"
 #include "res/pictures.h"
 
 namespace {
