@@ -6,7 +6,7 @@ set(packaging_out ${CMAKE_BINARY_DIR}/packaging)
 
 # The icon theme is drawn from the window icon's own pictures at build time.
 add_executable(orlenta_export_icons tools/export_icons.cpp)
-target_link_libraries(orlenta_export_icons PRIVATE orlenta_qt_pictures orlenta_resources
+target_link_libraries(orlenta_export_icons PRIVATE orlenta_picture_files orlenta_resources
                       orlenta_warnings)
 set(icon_theme ${packaging_out}/icons/hicolor)
 add_custom_command(OUTPUT ${icon_theme}.stamp

@@ -9,10 +9,11 @@ find_program(ORLENTA_HOST_CXX NAMES c++ g++ REQUIRED)
 set(windows_resources ${CMAKE_BINARY_DIR}/windows-resources)
 set(picture_tool ${windows_resources}/write_windows_pictures)
 set(picture_tool_sources
-  tools/write_windows_pictures.cpp tools/windows_picture_files.cpp tools/png_file.cpp
-  res/icon_128.cpp res/cursor_138.cpp types/picture.cpp)
+  tools/write_windows_pictures.cpp tools/bitmaps.cpp tools/windows_picture_files.cpp
+  tools/png_file.cpp res/icon_128.cpp res/cursor_138.cpp types/picture.cpp)
 set(picture_tool_headers
-  tools/windows_picture_files.h tools/png_file.h res/pictures.h res/resource_ids.h types/picture.h)
+  tools/bitmaps.h tools/windows_picture_files.h tools/png_file.h res/pictures.h res/resource_ids.h
+  types/picture.h)
 list(TRANSFORM picture_tool_sources PREPEND ${PROJECT_SOURCE_DIR}/)
 list(TRANSFORM picture_tool_headers PREPEND ${PROJECT_SOURCE_DIR}/)
 add_custom_command(OUTPUT ${picture_tool}

@@ -1,12 +1,28 @@
 // Writes the program's icon into an icon theme folder, one PNG for each size
 // it is made in: <folder>/<size>x<size>/apps/<name>.png. The pictures are the
 // window icon's own, so the two cannot drift apart.
-#include <QDir>
-#include <QString>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
 
-#include "backends/qt/pictures_qt.h"
 #include "res/pictures.h"
+#include "tools/bitmaps.h"
+#include "tools/png_file.h"
+
+namespace {
+
+bool WritePng(const std::filesystem::path& file, const tools::Bitmap& image) {
+  std::error_code error;
+  std::filesystem::create_directories(file.parent_path(), error);
+  std::ofstream out(file, std::ios::binary);
+  out << tools::PngFile(image);
+  out.close();
+  return !error && out;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -14,12 +30,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   for (const int size : orlenta::res::kIcon128.sizes) {
-    const QString folder =
-        QStringLiteral("%1/%2x%2/apps").arg(QString::fromLocal8Bit(argv[1])).arg(size);
-    const QString file = folder + '/' + QString::fromLocal8Bit(argv[2]) + ".png";
-    if (!QDir().mkpath(folder) ||
-        !platform::qt::IconImage(orlenta::res::kIcon128, size).save(file, "PNG")) {
-      std::fprintf(stderr, "export_icons: cannot write %s\n", qPrintable(file));
+    const std::string square = std::to_string(size) + "x" + std::to_string(size);
+    const std::filesystem::path file =
+        std::filesystem::path(argv[1]) / square / "apps" / (std::string(argv[2]) + ".png");
+    if (!WritePng(file, tools::BitmapOf(platform::IconAt(orlenta::res::kIcon128, size)))) {
+      std::fprintf(stderr, "export_icons: cannot write %s\n", file.c_str());
       return 1;
     }
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "res/pictures.h"
+#include "tools/bitmaps.h"
 #include "tools/windows_picture_files.h"
 
 namespace {
@@ -16,22 +17,6 @@ namespace {
 // and the shell's large icons; then 256 for Explorer's largest views, which
 // goes in as a PNG file. A 128-pixel one as a bitmap would double the program.
 constexpr int kLargestBitmapIcon = 64;
-
-tools::Bitmap BitmapOf(const platform::IconRendition& rendition) {
-  tools::Bitmap bitmap{rendition.size, rendition.size, {}};
-  for (int y = 0; y < rendition.size; ++y) {
-    for (int x = 0; x < rendition.size; ++x) bitmap.argb.push_back(rendition.PixelAt(x, y));
-  }
-  return bitmap;
-}
-
-tools::Bitmap BitmapOf(const platform::Picture& picture) {
-  tools::Bitmap bitmap{picture.width, picture.height, {}};
-  for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) bitmap.argb.push_back(picture.PixelAt(x, y));
-  }
-  return bitmap;
-}
 
 bool Write(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary);
@@ -56,7 +41,7 @@ int main(int argc, char** argv) {
   std::vector<tools::Bitmap> icon_images;
   for (const int size : icon.sizes) {
     if (size <= kLargestBitmapIcon || size == tools::kPngIconSize) {
-      icon_images.push_back(BitmapOf(platform::IconAt(icon, size)));
+      icon_images.push_back(tools::BitmapOf(platform::IconAt(icon, size)));
     }
   }
   const std::string icon_file = folder + "/icon_128.ico";
@@ -65,9 +50,9 @@ int main(int argc, char** argv) {
                              std::to_string(icon.resource_id) + " ICON \"" + icon_file + "\"\n" +
                              std::to_string(cursor.resource_id) + " CURSOR \"" + cursor_file +
                              "\"\n";
-  const bool written =
-      Write(icon_file, tools::IconFile(icon_images)) &&
-      Write(cursor_file, tools::CursorFile(BitmapOf(cursor), cursor.hotspot_x, cursor.hotspot_y)) &&
-      Write(folder + "/pictures.rc", script);
+  const bool written = Write(icon_file, tools::IconFile(icon_images)) &&
+                       Write(cursor_file, tools::CursorFile(tools::BitmapOf(cursor),
+                                                            cursor.hotspot_x, cursor.hotspot_y)) &&
+                       Write(folder + "/pictures.rc", script);
   return written ? 0 : 1;
 }
