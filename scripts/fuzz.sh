@@ -10,7 +10,7 @@ targets=(bookmarks_file_fuzz dropped_data_fuzz)
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-  -DORLENTA_BUILD_GUI=OFF -DORLENTA_BUILD_TESTS=OFF -DORLENTA_BUILD_BENCHMARKS=OFF \
+  -DORLENTA_BACKEND=none -DORLENTA_BUILD_TESTS=OFF -DORLENTA_BUILD_BENCHMARKS=OFF \
   -DORLENTA_BUILD_FUZZERS=ON >/dev/null
 cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]}"
 for target in "${targets[@]}"; do

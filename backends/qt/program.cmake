@@ -6,16 +6,8 @@ pkg_check_modules(WAYLAND_CLIENT REQUIRED IMPORTED_TARGET wayland-client)
 
 add_subdirectory(backends/qt)
 
-# The application with exactly one backend, whose entry point installs it.
-# The whole application library goes in: nothing names the application
-# object, which registers itself.
-add_executable(orlenta backends/qt/qt_main.cpp)
-target_link_libraries(orlenta PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,orlenta_app>" orlenta_qt
-                      PkgConfig::XCB PkgConfig::WAYLAND_CLIENT orlenta_warnings)
-set_target_properties(orlenta PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-
-# The help page lives beside the program in the build.
-configure_file(res/orlenta.html ${CMAKE_BINARY_DIR}/orlenta.html COPYONLY)
+orlenta_add_program(backends/qt/qt_main.cpp)
+target_link_libraries(orlenta PRIVATE orlenta_qt PkgConfig::XCB PkgConfig::WAYLAND_CLIENT)
 include(cmake/install.cmake)
 include(cmake/package.cmake)
 

@@ -37,17 +37,11 @@ set_source_files_properties(${windows_resources}/orlenta.rc PROPERTIES
 # The program's, and the unit tests' too, which load them as the system does.
 add_library(orlenta_windows_resources OBJECT ${windows_resources}/orlenta.rc)
 
-# A program of the windowed subsystem. The whole application library goes
-# in: nothing names the application object, which registers itself. The
-# compiler's debug information is left out: Windows' debuggers cannot read it.
-add_executable(orlenta WIN32 backends/win32/win32_main.cpp)
-target_link_libraries(orlenta PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,orlenta_app>" orlenta_win32
-                      orlenta_windows_resources orlenta_warnings)
+# A program of the windowed subsystem. The compiler's debug information is
+# left out: Windows' debuggers cannot read it.
+orlenta_add_program(backends/win32/win32_main.cpp WIN32)
+target_link_libraries(orlenta PRIVATE orlenta_win32 orlenta_windows_resources)
 target_link_options(orlenta PRIVATE -s)
-set_target_properties(orlenta PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-
-# The help page lives beside the program.
-configure_file(res/orlenta.html ${CMAKE_BINARY_DIR}/orlenta.html COPYONLY)
 
 option(ORLENTA_BUILD_WINDOWS_PACKAGES "Build the installer and the zip (needs NSIS)" OFF)
 if(ORLENTA_BUILD_WINDOWS_PACKAGES)
