@@ -1,5 +1,5 @@
-// The framework's entry point: starts the toolkit, then the application
-// object's InitInstance runs the program.
+// The program's entry point on the Qt backend: the framework's run, which
+// starts the toolkit when a window is wanted.
 #include <wayland-client.h>
 #include <xcb/xcb.h>
 
@@ -9,7 +9,7 @@
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -17,8 +17,8 @@
 #include "backends/qt/qt_backend.h"
 #include "backends/qt/termination_watcher.h"
 #include "framework/dialog.h"
+#include "framework/program_run.h"
 #include "framework/win_app.h"
-#include "os/executable_path.h"
 
 namespace {
 
@@ -66,17 +66,8 @@ void KeepToolkitSettingsAway() {
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  platform::qt::QtBackend backend;
-  CWinApp* app = AfxGetApp();
-  app->SetBackend(backend);
-  app->StartUp(platform::ExecutablePath());
-  // Before the toolkit starts: what needs no window needs no display either.
-  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  if (const std::optional<int> status = app->ProcessCommandLine(arguments)) return *status;
-
+// The toolkit starts only now: what needs no window needs no display either.
+int StartToolkit(int& argc, char** argv, const std::function<void()>& run_window) {
   if (!DisplayReachable()) {
     std::fputs(
         "orlenta: no display to open the window on (set DISPLAY to a running X server or "
@@ -92,12 +83,23 @@ int main(int argc, char** argv) {
   platform::qt::InstallFontSubstitutes();
   KeepToolkitSettingsAway();
 
-  platform::qt::TerminationWatcher watcher([app] {
+  platform::qt::TerminationWatcher watcher([] {
     // Saves as a close request does, without asking anything.
+    const CWinApp* app = AfxGetApp();
     if (app->m_pMainWnd != nullptr && app->m_pMainWnd->IsRunning()) {
       app->m_pMainWnd->SendMessage(platform::Message{.message = WM_ENDSESSION});
     }
   });
-  app->InitInstance();
+  run_window();
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::qt::QtBackend backend;
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  return platform::RunProgram(backend, arguments, [&](const std::function<void()>& run_window) {
+    return StartToolkit(argc, argv, run_window);
+  });
 }

@@ -1,6 +1,5 @@
-// The framework's entry point on Windows: the command line, then the
-// system's controls and OLE, and the application object's InitInstance runs
-// the program on the Win32 backend.
+// The program's entry point on the Win32 backend: the framework's run, which
+// starts the system's controls and OLE when a window is wanted.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -8,13 +7,12 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
+#include <functional>
 #include <string_view>
 #include <vector>
 
 #include "backends/win32/win32_backend.h"
-#include "framework/win_app.h"
-#include "os/executable_path.h"
+#include "framework/program_run.h"
 
 namespace {
 
@@ -50,24 +48,24 @@ void WriteToTheParentConsole() {
   if (!errors) std::freopen("CONOUT$", "w", stderr);
 }
 
+// Common controls and OLE, for as long as the window runs.
+int StartWindowSystem(const std::function<void()>& run_window) {
+  const INITCOMMONCONTROLSEX classes{sizeof classes,
+                                     ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_UPDOWN_CLASS};
+  ::InitCommonControlsEx(&classes);
+  const OleApartment ole;
+  run_window();
+  return 0;
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*command_line*/,
                    int /*show*/) {
   platform::win32::Win32Backend backend;
-  CWinApp* app = AfxGetApp();
-  app->SetBackend(backend);
-  app->StartUp(platform::ExecutablePath());
   // The arguments as the C runtime split them, in the ANSI code page. What
   // needs no window is answered before any is made.
   const std::vector<std::string_view> arguments(__argv + 1, __argv + __argc);
   if (!arguments.empty()) WriteToTheParentConsole();
-  if (const std::optional<int> status = app->ProcessCommandLine(arguments)) return *status;
-
-  const INITCOMMONCONTROLSEX classes{sizeof classes,
-                                     ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_UPDOWN_CLASS};
-  ::InitCommonControlsEx(&classes);
-  const OleApartment ole;
-  app->InitInstance();
-  return 0;
+  return platform::RunProgram(backend, arguments, StartWindowSystem);
 }
