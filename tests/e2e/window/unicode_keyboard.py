@@ -4,6 +4,11 @@ xdotool maps a character missing from the keymap for one key press and unmaps
 it at once; a client that reads the map after that sees nothing and drops the
 character. Here a missing character is mapped to a spare key code and stays
 mapped for the life of the server, so every client reads the same map.
+
+Wine reads a changed map some time after the change is announced: a key of a
+code mapped just before its press may reach it unread, and its character is
+lost. A program under Wine is started only after prepare() has mapped what
+will be typed into it.
 """
 
 from Xlib import XK, X
@@ -25,6 +30,11 @@ class UnicodeKeyboard:
         self.connection = connection
         self.mapped = {}
         self.shift = connection.keysym_to_keycode(XK.string_to_keysym("Shift_L"))
+
+    def prepare(self, text):
+        """Maps now every character of text that the keymap lacks."""
+        for character in text:
+            self.key_for(character)
 
     def type(self, text):
         for keycode, shifted in [self.key_for(character) for character in text]:

@@ -86,6 +86,10 @@ class XDisplay:
         self.wait_for_focus(window)
         self.xdotool("key", "--delay", "30", *keys)
 
+    def prepare_keys(self, text):
+        """Keys for text, mapped before any program that will be typed into starts."""
+        self.keyboard.prepare(text)
+
     def type_text(self, window, text):
         self.wait_for_focus(window)
         self.keyboard.type(text)
