@@ -3,8 +3,7 @@
 #include <iostream>
 
 #include "app/command_line.h"
-#include "app/default_output_folder.h"
-#include "app/startup_paths.h"
+#include "app/platform_rules.h"
 #include "window/page_builder_dlg.h"
 
 // The one application object; its settings path is fixed before anything runs.
@@ -23,8 +22,9 @@ std::optional<int> CPageBuilderApp::ProcessCommandLine(
       return std::nullopt;
     case orlenta::CommandLineRequest::kGenerate:
       // The same defaults as the window's, so that the page is the same.
-      return orlenta::GenerateFromSettings(Profile(), orlenta::DefaultOutputFolder(GetBackend()),
-                                           m_pszAppName, std::cout, std::cerr);
+      return orlenta::GenerateFromSettings(
+          Profile(), orlenta::FindOutputFolderRules(GetBackend()).default_folder, m_pszAppName,
+          std::cout, std::cerr);
     case orlenta::CommandLineRequest::kVersion:
       return orlenta::PrintVersion(std::cout);
     case orlenta::CommandLineRequest::kHelp:
@@ -36,7 +36,7 @@ std::optional<int> CPageBuilderApp::ProcessCommandLine(
 }
 
 bool CPageBuilderApp::InitInstance() {
-  CPageBuilderDlg dialog(orlenta::DefaultOutputFolder(GetBackend()));
+  CPageBuilderDlg dialog(orlenta::FindOutputFolderRules(GetBackend()));
   m_pMainWnd = &dialog;
   dialog.DoModal();
   m_pMainWnd = nullptr;

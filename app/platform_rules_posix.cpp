@@ -2,8 +2,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 
-#include "app/startup_paths.h"
+#include "app/platform_rules.h"
 
 namespace orlenta {
 
@@ -17,6 +18,14 @@ std::string LinuxHomeFolder(const char* home) {
 SettingsLocation FindSettingsLocation() {
   return {LinuxSettingsPath(std::getenv("XDG_CONFIG_HOME"), LinuxHomeFolder(std::getenv("HOME"))),
           ""};
+}
+
+OutputFolderRules FindOutputFolderRules(const platform::Backend& shell) {
+  const std::string desktop = shell.DesktopFolder();
+  std::error_code ignored;
+  return {LinuxDefaultOutputFolder(desktop, LinuxHomeFolder(std::getenv("HOME")),
+                                   std::filesystem::is_directory(desktop, ignored)),
+          kLinuxFolderRule};
 }
 
 }  // namespace orlenta

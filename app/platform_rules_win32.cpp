@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/startup_paths.h"
+#include "app/platform_rules.h"
 #include "os/ansi_paths_win32.h"
 #include "os/executable_path.h"
 
@@ -25,6 +25,11 @@ SettingsLocation FindSettingsLocation() {
   const std::string beside = SettingsPathFromExecutable(platform::ExecutablePath(), code_page);
   return WindowsSettingsLocation(beside, platform::win32::CanReplaceFileAt(beside), AppDataFolder(),
                                  code_page);
+}
+
+// A chosen folder is lower-cased by the characters of the system's code page.
+OutputFolderRules FindOutputFolderRules(const platform::Backend& /*shell*/) {
+  return {kWindowsDefaultOutputFolder, {true, '\\', platform::AnsiCodePage()}};
 }
 
 }  // namespace orlenta

@@ -15,13 +15,6 @@ struct SettingsLocation {
   friend bool operator==(const SettingsLocation&, const SettingsLocation&) = default;
 };
 
-// Where this program keeps its settings file, by this system's rule: on
-// Windows beside the executable (SettingsPathFromExecutable in the ANSI code
-// page) or, where that cannot be written, in the user's application data
-// (WindowsSettingsLocation); on Linux under the user's configuration folder
-// (LinuxSettingsPath).
-SettingsLocation FindSettingsLocation();
-
 // Windows: the executable's path with its last three characters replaced by
 // "ini": reversed by characters, the first three bytes overwritten, reversed back.
 std::string SettingsPathFromExecutable(std::string_view executable_path,

@@ -10,7 +10,7 @@ void CPageBuilderDlg::OnChooseFolder() {
   UpdateData(true);
   const std::string kept = m_record.save_folder;
   m_record.save_folder =
-      orlenta::ChosenOutputFolder(BrowseForFolder(kBrowseTitle), kept, orlenta::NativeFolderRule());
+      orlenta::ChosenOutputFolder(BrowseForFolder(kBrowseTitle), kept, m_outputFolder.chosen);
   UpdateData(false);
 }
 

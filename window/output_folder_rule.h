@@ -20,8 +20,12 @@ struct FolderRule {
 inline constexpr FolderRule kWindowsFolderRule{true, '\\', platform::CodePage::kShiftJis};
 inline constexpr FolderRule kLinuxFolderRule{false, '/', platform::CodePage::kUtf8};
 
-// The platform this program is built for.
-const FolderRule& NativeFolderRule();
+// Where the page goes on a system: the folder until the user chooses one,
+// and how a chosen folder becomes the output folder.
+struct OutputFolderRules {
+  std::string default_folder;
+  FolderRule chosen;
+};
 
 // The output folder after a choice: the chosen path under the rule, ending in
 // the separator; `kept` when nothing was chosen.

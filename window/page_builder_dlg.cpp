@@ -29,9 +29,8 @@ static_assert(ids::kLinkRowCount == orlenta::kLinkSlotCount, "one row of edits p
 
 }  // namespace
 
-CPageBuilderDlg::CPageBuilderDlg(std::string default_output_folder, CDialog* parent)
-    : CDialog(orlenta::res::Dialog102(), parent),
-      m_defaultOutputFolder(std::move(default_output_folder)) {}
+CPageBuilderDlg::CPageBuilderDlg(orlenta::OutputFolderRules output_folder, CDialog* parent)
+    : CDialog(orlenta::res::Dialog102(), parent), m_outputFolder(std::move(output_folder)) {}
 
 CPageBuilderDlg::~CPageBuilderDlg() = default;
 
@@ -199,7 +198,7 @@ void CPageBuilderDlg::OnSelchangeTab(NMHDR* /*header*/, LRESULT* result) {
 }
 
 void CPageBuilderDlg::LoadSettings() {
-  orlenta::LoadSettings(Profile(), m_defaultOutputFolder, m_record);
+  orlenta::LoadSettings(Profile(), m_outputFolder.default_folder, m_record);
 }
 
 std::error_code CPageBuilderDlg::SaveLinkGroup() {

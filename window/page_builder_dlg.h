@@ -9,6 +9,7 @@
 #include "os/profile.h"
 #include "page/page_inputs.h"
 #include "window/link_label_state.h"
+#include "window/output_folder_rule.h"
 
 // The main window: the link page and the detail page under one tab control,
 // holding the settings record from creation to destruction.
@@ -16,7 +17,7 @@ class CPageBuilderDlg : public CDialog {
  public:
   // The output folder until the user chooses one comes from the application,
   // which knows the platform's rule.
-  explicit CPageBuilderDlg(std::string default_output_folder, CDialog* parent = nullptr);
+  explicit CPageBuilderDlg(orlenta::OutputFolderRules output_folder, CDialog* parent = nullptr);
   ~CPageBuilderDlg() override;
 
  protected:
@@ -72,7 +73,7 @@ class CPageBuilderDlg : public CDialog {
   orlenta::PageOptions CheckedPageOptions();
   platform::ProfileFile Profile() const;
 
-  const std::string m_defaultOutputFolder;
+  const orlenta::OutputFolderRules m_outputFolder;
   orlenta::SettingsRecord m_record;
   CFont m_hoverFont;
   CFont m_normalFont;

@@ -11,7 +11,8 @@
 namespace gui_test {
 
 // A first run sends the page into the test's folder too.
-MainWindowTest::MainWindowTest() : dialog_(dir_.path().string() + "/") {
+MainWindowTest::MainWindowTest()
+    : dialog_({.default_folder = dir_.path().string() + "/", .chosen = orlenta::kLinuxFolderRule}) {
   app_.m_pszProfileName = dir_.File("orlenta.ini");
   app_.m_pszAppName = "orlenta";
   app_.SetBackend(ui_);

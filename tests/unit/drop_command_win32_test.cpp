@@ -92,7 +92,7 @@ class DropCommandTest : public testing::Test {
   testing_support::TempDir dir_;
   CWinApp app_;
   RecordingBackend backend_;
-  CPageBuilderDlg dialog_{dir_.File("")};
+  CPageBuilderDlg dialog_{{.default_folder = dir_.File(""), .chosen = orlenta::kWindowsFolderRule}};
 };
 
 TEST_F(DropCommandTest, ABrowsersLinkFillsTheSlotWithItsUrlEscapedAndItsTitleInTheCodePage) {

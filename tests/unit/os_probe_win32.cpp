@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/startup_paths.h"
+#include "app/platform_rules.h"
 #include "os/profile.h"
 
 namespace {
