@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "build_config.h"
-#include "gui/case_name.h"
 #include "gui/main_window_fixture.h"
-#include "gui/settings_file.h"
 #include "res/resource_ids.h"
+#include "support/case_name.h"
+#include "support/settings_file.h"
 
-namespace gui_test {
+namespace window_test {
 namespace {
 
 namespace ids = orlenta::res;
@@ -210,4 +210,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, StyleCheckTest,
                          CaseName());
 
 }  // namespace
-}  // namespace gui_test
+}  // namespace window_test

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "gui/main_window_fixture.h"
-#include "gui/window_texts.h"
 #include "res/resource_ids.h"
+#include "support/window_texts.h"
 
-namespace gui_test {
+namespace window_test {
 namespace {
 
 namespace ids = orlenta::res;
@@ -206,4 +206,4 @@ TEST_F(DropTest, TheDetailPageTakesNoDrop) {
 }
 
 }  // namespace
-}  // namespace gui_test
+}  // namespace window_test

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "gui/case_name.h"
 #include "gui/main_window_fixture.h"
 #include "gui/real_dialogs.h"
-#include "gui/settings_file.h"
 #include "res/resource_ids.h"
+#include "support/case_name.h"
+#include "support/settings_file.h"
 
-namespace gui_test {
+namespace window_test {
 namespace {
 
 namespace ids = orlenta::res;
@@ -160,4 +160,4 @@ TEST_P(RealBrowserTest, OpensAtTheTopOfTheUsersNamespaceWithNothingSelected) {
 INSTANTIATE_TEST_SUITE_P(Starts, RealBrowserTest, testing::ValuesIn(kBrowserStarts), CaseName());
 
 }  // namespace
-}  // namespace gui_test
+}  // namespace window_test

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "gui/case_name.h"
 #include "gui/main_window_fixture.h"
-#include "gui/window_texts.h"
 #include "res/resource_ids.h"
+#include "support/case_name.h"
+#include "support/window_texts.h"
 
-namespace gui_test {
+namespace window_test {
 namespace {
 
 namespace ids = orlenta::res;
@@ -187,4 +187,4 @@ TEST_F(GenerateTest, SizeWithBlanksAroundIsTaken) {
 }
 
 }  // namespace
-}  // namespace gui_test
+}  // namespace window_test

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "gui/case_name.h"
 #include "gui/main_window_fixture.h"
-#include "gui/settings_file.h"
-#include "gui/window_pages.h"
 #include "res/resource_ids.h"
+#include "support/case_name.h"
+#include "support/settings_file.h"
+#include "support/window_pages.h"
 
-namespace gui_test {
+namespace window_test {
 namespace {
 
 namespace ids = orlenta::res;
@@ -119,4 +119,4 @@ INSTANTIATE_TEST_SUITE_P(Turns, WheelTest,
                          CaseName());
 
 }  // namespace
-}  // namespace gui_test
+}  // namespace window_test

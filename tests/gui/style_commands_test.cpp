@@ -11,14 +11,14 @@
 
 #include "backends/qt/control_factory.h"
 #include "framework/common_dialogs.h"
-#include "gui/case_name.h"
 #include "gui/main_window_fixture.h"
-#include "gui/settings_file.h"
-#include "gui/window_pages.h"
 #include "res/dialog_102.h"
 #include "res/resource_ids.h"
+#include "support/case_name.h"
+#include "support/settings_file.h"
+#include "support/window_pages.h"
 
-namespace gui_test {
+namespace window_test {
 namespace {
 
 namespace ids = orlenta::res;
@@ -363,4 +363,4 @@ TEST_P(SteppedSizeTest, SurvivesARefreshFromTheRecord) {
 INSTANTIATE_TEST_SUITE_P(Refreshes, SteppedSizeTest, testing::ValuesIn(kRefreshes), CaseName());
 
 }  // namespace
-}  // namespace gui_test
+}  // namespace window_test
