@@ -1,0 +1,128 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/dialog_host.h"
+
+namespace fake_backend {
+
+// A dialog window with no window system: its controls' state kept in memory,
+// in the bytes the program gives, and the user's actions as calls that report
+// to the dialog what the window system would. What the system would do after
+// the current message (a drop once the drag source is done) is posted and
+// runs at the next DeliverPosted, or in the modal run.
+class FakeDialogHost : public platform::DialogHost {
+ public:
+  FakeDialogHost(const platform::DialogTemplate& dialog_template, platform::DialogEvents& events);
+
+  void CreateControls() override;
+  void AcceptDrops(std::vector<std::string> formats) override;
+  void ShowCentred() override;
+  // Runs what is posted, the user's actions among it, until EndModal; a run
+  // left with nothing to do would wait for the user forever, which fails the
+  // running test.
+  void RunModal() override;
+  void EndModal(int result) override;
+
+  void SetOuterSize(int width, int height) override;
+  void SetIcon(const platform::Icon& icon) override;
+  CPoint CursorPosInClient() const override { return pointer_; }
+
+  std::string GetText(int id) const override;
+  void SetText(int id, std::string_view text) override;
+  void Show(int id, int show_command) override;
+  void Move(int id, const CRect& client_pixels, bool repaint) override;
+  CRect ControlRect(int id) const override;
+  int GetCheck(int id) const override;
+  void SetCheck(int id, int state) override;
+  void InsertTab(int id, int index, std::string_view text) override;
+  int GetCurSel(int id) const override;
+  void SetUpDownPos(int id, int position) override;
+  void SetUpDownRange(int id, int lower, int upper) override;
+  bool CanTakeFocus(int id) const override;
+  void SetFocus(int id) override;
+  void SelectAllText(int id) override;
+  void Invalidate(int id) override;
+  void SetCursor(const platform::Picture* cursor) override { cursor_ = cursor; }
+
+  // The user's actions. Each acts only where a user could: on a control that
+  // shows and is enabled, in a shown window.
+  void Click(int id);
+  void SelectTab(int id, int index);
+  void Press(UINT key, UINT modifiers = 0);
+  // Text typed or committed by an input method into the focused edit: it
+  // replaces the selection.
+  void Type(std::string_view text);
+  void StepUpDown(int id, int delta);
+  void MovePointer(CPoint at);
+  void ClickAt(CPoint at);
+  void RequestClose();
+  void Paint();
+  // A drag over control `id` (0: the window) dropped there; true when the
+  // dialog took it. Its drop arrives posted, once the source is done.
+  bool DragAndDrop(int id, const platform::DropData& offered);
+
+  void Post(std::function<void()> work) { posted_.push_back(std::move(work)); }
+  void DeliverPosted();
+
+  // What the window shows.
+  bool IsWindowShown() const { return window_shown_; }
+  bool IsRunning() const { return running_; }
+  bool IsShown(int id) const;
+  int Focused() const { return focused_; }
+  std::string SelectedText(int id) const;
+  std::vector<std::string> TabItems(int id) const;
+  int UpDownPosition(int id) const;
+  std::pair<int, int> UpDownRange(int id) const;
+  const platform::Picture* cursor() const { return cursor_; }
+  const platform::Icon* icon() const { return icon_; }
+  CSize outer_size() const { return outer_size_; }
+  int invalidations(int id) const;
+
+ private:
+  struct Control {
+    const platform::ControlTemplate* source = nullptr;
+    std::string text;
+    int check = BST_UNCHECKED;
+    bool visible = true;
+    bool enabled = true;
+    CRect rect;
+    // Edits: the selected bytes [first, last).
+    std::size_t selection_first = 0;
+    std::size_t selection_last = 0;
+    std::vector<std::string> tabs;
+    int current_tab = -1;
+    int lower = 0;
+    int upper = 100;
+    int position = 0;
+    int buddy = 0;  // up-down: the edit before it in the template
+    int invalidations = 0;
+  };
+
+  Control& At(int id);
+  const Control* Find(int id) const;
+  bool TakesInput(int id) const;
+  bool IsEdit(const Control& control) const;
+  void MoveFocus(bool forward);
+  int UpDownOfBuddy(int edit_id) const;
+
+  const platform::DialogTemplate& template_;
+  platform::DialogEvents& events_;
+  std::map<int, Control> controls_;
+  std::vector<std::string> drop_formats_;
+  std::vector<std::function<void()>> posted_;
+  bool window_shown_ = false;
+  bool running_ = false;
+  bool ended_ = false;
+  int focused_ = 0;
+  CPoint pointer_;
+  const platform::Picture* cursor_ = nullptr;
+  const platform::Icon* icon_ = nullptr;
+  CSize outer_size_;
+};
+
+}  // namespace fake_backend
