@@ -53,7 +53,10 @@ void FakeDialogHost::AcceptDrops(std::vector<std::string> formats) {
   drop_formats_ = std::move(formats);
 }
 
-void FakeDialogHost::ShowCentred() { window_shown_ = true; }
+void FakeDialogHost::ShowCentred() {
+  window_shown_ = true;
+  Changed();
+}
 
 void FakeDialogHost::RunModal() {
   window_shown_ = true;
@@ -78,6 +81,10 @@ void FakeDialogHost::DeliverPosted() {
   std::vector<std::function<void()>> now;
   now.swap(posted_);
   for (const auto& work : now) work();
+  if (window_shown_ && needs_paint_) {
+    needs_paint_ = false;
+    Paint();
+  }
 }
 
 void FakeDialogHost::SetOuterSize(int width, int height) { outer_size_ = CSize{width, height}; }
@@ -107,10 +114,16 @@ void FakeDialogHost::SetText(int id, std::string_view text) {
   control.selection_first = control.selection_last = 0;
 }
 
-void FakeDialogHost::Show(int id, int show_command) { At(id).visible = show_command != SW_HIDE; }
+void FakeDialogHost::Show(int id, int show_command) {
+  Control& control = At(id);
+  const bool visible = show_command != SW_HIDE;
+  if (control.visible != visible) Changed();
+  control.visible = visible;
+}
 
-void FakeDialogHost::Move(int id, const CRect& client_pixels, bool /*repaint*/) {
+void FakeDialogHost::Move(int id, const CRect& client_pixels, bool repaint) {
   At(id).rect = client_pixels;
+  if (repaint) Changed();
 }
 
 CRect FakeDialogHost::ControlRect(int id) const {
@@ -173,7 +186,10 @@ void FakeDialogHost::SelectAllText(int id) {
   control.selection_last = control.text.size();
 }
 
-void FakeDialogHost::Invalidate(int id) { ++At(id).invalidations; }
+void FakeDialogHost::Invalidate(int id) {
+  ++At(id).invalidations;
+  Changed();
+}
 
 bool FakeDialogHost::TakesInput(int id) const {
   const Control* control = Find(id);
@@ -198,6 +214,7 @@ void FakeDialogHost::Click(int id) {
     control.check = control.check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
   }
   events_.OnMessage(platform::Message{.message = WM_COMMAND, .control_id = id, .code = BN_CLICKED});
+  DeliverPosted();
 }
 
 void FakeDialogHost::SelectTab(int id, int index) {
@@ -212,6 +229,7 @@ void FakeDialogHost::SelectTab(int id, int index) {
   tab.current_tab = index;
   events_.OnMessage(
       platform::Message{.message = WM_NOTIFY, .control_id = id, .code = TCN_SELCHANGE});
+  DeliverPosted();
 }
 
 int FakeDialogHost::UpDownOfBuddy(int edit_id) const {
@@ -226,16 +244,15 @@ void FakeDialogHost::Press(UINT key, UINT modifiers) {
     ADD_FAILURE() << "the window is not shown to the user";
     return;
   }
-  if (events_.OnKey(platform::Message{
-          .message = WM_KEYDOWN, .control_id = focused_, .key = key, .modifiers = modifiers})) {
-    return;
-  }
+  const bool taken = events_.OnKey(platform::Message{
+      .message = WM_KEYDOWN, .control_id = focused_, .key = key, .modifiers = modifiers});
   // What the window system does with a key the dialog left alone.
-  if (key == VK_TAB) {
+  if (!taken && key == VK_TAB) {
     MoveFocus((modifiers & kShiftHeld) == 0);
-  } else if (key == VK_UP || key == VK_DOWN) {
+  } else if (!taken && (key == VK_UP || key == VK_DOWN)) {
     if (const int up_down = UpDownOfBuddy(focused_)) StepUpDown(up_down, key == VK_UP ? 1 : -1);
   }
+  DeliverPosted();
 }
 
 void FakeDialogHost::MoveFocus(bool forward) {
@@ -282,6 +299,7 @@ void FakeDialogHost::StepUpDown(int id, int delta) {
   SetUpDownPos(id, next);
   events_.OnMessage(platform::Message{
       .message = WM_VSCROLL, .control_id = id, .code = SB_THUMBPOSITION, .position = next});
+  DeliverPosted();
 }
 
 void FakeDialogHost::MovePointer(CPoint at) {

@@ -12,9 +12,10 @@ namespace fake_backend {
 
 // A dialog window with no window system: its controls' state kept in memory,
 // in the bytes the program gives, and the user's actions as calls that report
-// to the dialog what the window system would. What the system would do after
-// the current message (a drop once the drag source is done) is posted and
-// runs at the next DeliverPosted, or in the modal run.
+// to the dialog what the window system would. What the system does once the
+// current message is handled (a drop once the drag source is done, a paint of
+// what changed on the screen) waits for the window system to be idle: after
+// each user action but a drag, at DeliverPosted, and in the modal run.
 class FakeDialogHost : public platform::DialogHost {
  public:
   FakeDialogHost(const platform::DialogTemplate& dialog_template, platform::DialogEvents& events);
@@ -67,6 +68,8 @@ class FakeDialogHost : public platform::DialogHost {
   bool DragAndDrop(int id, const platform::DropData& offered);
 
   void Post(std::function<void()> work) { posted_.push_back(std::move(work)); }
+  // The window system idle: what is posted runs, then a shown window that
+  // changed is painted.
   void DeliverPosted();
 
   // What the window shows.
@@ -108,6 +111,7 @@ class FakeDialogHost : public platform::DialogHost {
   bool TakesInput(int id) const;
   bool IsEdit(const Control& control) const;
   void MoveFocus(bool forward);
+  void Changed() { needs_paint_ = true; }
   int UpDownOfBuddy(int edit_id) const;
 
   const platform::DialogTemplate& template_;
@@ -118,6 +122,7 @@ class FakeDialogHost : public platform::DialogHost {
   bool window_shown_ = false;
   bool running_ = false;
   bool ended_ = false;
+  bool needs_paint_ = false;
   int focused_ = 0;
   CPoint pointer_;
   const platform::Picture* cursor_ = nullptr;

@@ -31,6 +31,8 @@ std::string WindowTest::SettingsText() const {
 
 testing::AssertionResult WindowTest::Open() {
   if (!dialog_.Create()) return testing::AssertionFailure() << "the window was not created";
+  // The window system paints the window it has just shown.
+  Host().DeliverPosted();
   if (!Host().IsWindowShown()) return testing::AssertionFailure() << "the window is not shown";
   return testing::AssertionSuccess();
 }
