@@ -336,7 +336,7 @@ bool FakeDialogHost::DragAndDrop(int id, const platform::DropData& offered) {
     if (item.mime_type == "text/plain") {
       focused_ = id;
       At(id).text += item.data;
-      return false;
+      return true;
     }
   }
   return false;

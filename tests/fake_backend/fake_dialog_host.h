@@ -63,8 +63,9 @@ class FakeDialogHost : public platform::DialogHost {
   void ClickAt(CPoint at);
   void RequestClose();
   void Paint();
-  // A drag over control `id` (0: the window) dropped there; true when the
-  // dialog took it. Its drop arrives posted, once the source is done.
+  // A drag over control `id` (0: the window) dropped there; true when it was
+  // taken: by the dialog, whose drop arrives posted, once the source is done,
+  // or as text by the edit, as the seam promises of a drag the dialog leaves.
   bool DragAndDrop(int id, const platform::DropData& offered);
 
   void Post(std::function<void()> work) { posted_.push_back(std::move(work)); }
