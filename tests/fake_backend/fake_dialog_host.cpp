@@ -60,7 +60,6 @@ void FakeDialogHost::ShowCentred() {
 
 void FakeDialogHost::RunModal() {
   window_shown_ = true;
-  running_ = true;
   while (!ended_) {
     if (posted_.empty()) {
       ADD_FAILURE() << "the modal run waits for a user who has nothing more to do";
@@ -68,7 +67,6 @@ void FakeDialogHost::RunModal() {
     }
     DeliverPosted();
   }
-  running_ = false;
 }
 
 void FakeDialogHost::EndModal(int /*result*/) {
@@ -86,10 +84,6 @@ void FakeDialogHost::DeliverPosted() {
     Paint();
   }
 }
-
-void FakeDialogHost::SetOuterSize(int width, int height) { outer_size_ = CSize{width, height}; }
-
-void FakeDialogHost::SetIcon(const platform::Icon& icon) { icon_ = &icon; }
 
 // A control the template does not have throws, which fails the running test.
 FakeDialogHost::Control& FakeDialogHost::At(int id) { return controls_.at(id); }
@@ -186,10 +180,7 @@ void FakeDialogHost::SelectAllText(int id) {
   control.selection_last = control.text.size();
 }
 
-void FakeDialogHost::Invalidate(int id) {
-  ++At(id).invalidations;
-  Changed();
-}
+void FakeDialogHost::Invalidate(int /*id*/) { Changed(); }
 
 bool FakeDialogHost::TakesInput(int id) const {
   const Control* control = Find(id);
@@ -302,18 +293,6 @@ void FakeDialogHost::StepUpDown(int id, int delta) {
   DeliverPosted();
 }
 
-void FakeDialogHost::MovePointer(CPoint at) {
-  pointer_ = at;
-  // The cursor is asked for first, as the window system does.
-  events_.OnMessage(platform::Message{.message = WM_SETCURSOR});
-  events_.OnMessage(platform::Message{.message = WM_MOUSEMOVE, .point = at});
-}
-
-void FakeDialogHost::ClickAt(CPoint at) {
-  pointer_ = at;
-  events_.OnMessage(platform::Message{.message = WM_LBUTTONDOWN, .point = at});
-}
-
 void FakeDialogHost::RequestClose() { events_.OnMessage(platform::Message{.message = WM_CLOSE}); }
 
 void FakeDialogHost::Paint() { events_.OnMessage(platform::Message{.message = WM_PAINT}); }
@@ -352,26 +331,6 @@ std::string FakeDialogHost::SelectedText(int id) const {
   if (control == nullptr || control->selection_first >= control->selection_last) return {};
   return control->text.substr(control->selection_first,
                               control->selection_last - control->selection_first);
-}
-
-std::vector<std::string> FakeDialogHost::TabItems(int id) const {
-  const Control* control = Find(id);
-  return control != nullptr ? control->tabs : std::vector<std::string>{};
-}
-
-int FakeDialogHost::UpDownPosition(int id) const {
-  const Control* control = Find(id);
-  return control != nullptr ? control->position : 0;
-}
-
-std::pair<int, int> FakeDialogHost::UpDownRange(int id) const {
-  const Control* control = Find(id);
-  return control != nullptr ? std::pair{control->lower, control->upper} : std::pair{0, 0};
-}
-
-int FakeDialogHost::invalidations(int id) const {
-  const Control* control = Find(id);
-  return control != nullptr ? control->invalidations : 0;
 }
 
 }  // namespace fake_backend

@@ -23,15 +23,15 @@ class FakeDialogHost : public platform::DialogHost {
   void CreateControls() override;
   void AcceptDrops(std::vector<std::string> formats) override;
   void ShowCentred() override;
-  // Runs what is posted, the user's actions among it, until EndModal; a run
-  // left with nothing to do would wait for the user forever, which fails the
-  // running test.
+  // Runs what is posted until EndModal; a run left with nothing to do would
+  // wait for the user forever, which fails the running test.
   void RunModal() override;
   void EndModal(int result) override;
 
-  void SetOuterSize(int width, int height) override;
-  void SetIcon(const platform::Icon& icon) override;
-  CPoint CursorPosInClient() const override { return pointer_; }
+  // The fake draws nothing: no frame, icon or pointer.
+  void SetOuterSize(int /*width*/, int /*height*/) override {}
+  void SetIcon(const platform::Icon& /*icon*/) override {}
+  CPoint CursorPosInClient() const override { return {}; }
 
   std::string GetText(int id) const override;
   void SetText(int id, std::string_view text) override;
@@ -48,7 +48,7 @@ class FakeDialogHost : public platform::DialogHost {
   void SetFocus(int id) override;
   void SelectAllText(int id) override;
   void Invalidate(int id) override;
-  void SetCursor(const platform::Picture* cursor) override { cursor_ = cursor; }
+  void SetCursor(const platform::Picture* /*cursor*/) override {}
 
   // The user's actions. Each acts only where a user could: on a control that
   // shows and is enabled, in a shown window.
@@ -59,8 +59,6 @@ class FakeDialogHost : public platform::DialogHost {
   // replaces the selection.
   void Type(std::string_view text);
   void StepUpDown(int id, int delta);
-  void MovePointer(CPoint at);
-  void ClickAt(CPoint at);
   void RequestClose();
   void Paint();
   // A drag over control `id` (0: the window) dropped there; true when it was
@@ -68,24 +66,15 @@ class FakeDialogHost : public platform::DialogHost {
   // or as text by the edit, as the seam promises of a drag the dialog leaves.
   bool DragAndDrop(int id, const platform::DropData& offered);
 
-  void Post(std::function<void()> work) { posted_.push_back(std::move(work)); }
   // The window system idle: what is posted runs, then a shown window that
   // changed is painted.
   void DeliverPosted();
 
   // What the window shows.
   bool IsWindowShown() const { return window_shown_; }
-  bool IsRunning() const { return running_; }
   bool IsShown(int id) const;
   int Focused() const { return focused_; }
   std::string SelectedText(int id) const;
-  std::vector<std::string> TabItems(int id) const;
-  int UpDownPosition(int id) const;
-  std::pair<int, int> UpDownRange(int id) const;
-  const platform::Picture* cursor() const { return cursor_; }
-  const platform::Icon* icon() const { return icon_; }
-  CSize outer_size() const { return outer_size_; }
-  int invalidations(int id) const;
 
  private:
   struct Control {
@@ -104,7 +93,6 @@ class FakeDialogHost : public platform::DialogHost {
     int upper = 100;
     int position = 0;
     int buddy = 0;  // up-down: the edit before it in the template
-    int invalidations = 0;
   };
 
   Control& At(int id);
@@ -113,6 +101,7 @@ class FakeDialogHost : public platform::DialogHost {
   bool IsEdit(const Control& control) const;
   void MoveFocus(bool forward);
   void Changed() { needs_paint_ = true; }
+  void Post(std::function<void()> work) { posted_.push_back(std::move(work)); }
   int UpDownOfBuddy(int edit_id) const;
 
   const platform::DialogTemplate& template_;
@@ -121,14 +110,9 @@ class FakeDialogHost : public platform::DialogHost {
   std::vector<std::string> drop_formats_;
   std::vector<std::function<void()>> posted_;
   bool window_shown_ = false;
-  bool running_ = false;
   bool ended_ = false;
   bool needs_paint_ = false;
   int focused_ = 0;
-  CPoint pointer_;
-  const platform::Picture* cursor_ = nullptr;
-  const platform::Icon* icon_ = nullptr;
-  CSize outer_size_;
 };
 
 }  // namespace fake_backend
