@@ -72,6 +72,11 @@ status=0
 "$wineserver" -p60 </dev/null >/dev/null 2>&1 9>&- || status=$?
 if [ "$status" -eq 0 ]; then
   "$wine" wineboot </dev/null >/dev/null 2>&1 9>&-
+  # The desktop process starts with the first window and lives as long as
+  # the server, holding the output of the program it started from: a window
+  # made here starts it, so that no test's output stays held and its run
+  # lasts until the server ends.
+  "$wine" rundll32.exe user32.dll,GetDesktopWindow </dev/null >/dev/null 2>&1 9>&-
 elif [ "$status" -ne 2 ]; then
   # Said, so that a test that fails here is told from one whose program ran.
   echo "wine-run.sh: wineserver -p60 exited with status $status" >&2

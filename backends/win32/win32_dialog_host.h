@@ -51,6 +51,9 @@ class Win32DialogHost : public DialogHost {
 
   // The dialog window; none before CreateControls.
   HWND window() const { return window_; }
+  // What the system's drags are handed to; none before AcceptDrops. A test
+  // drags through it as OLE does.
+  IDropTarget* drop_target() const { return drop_target_; }
 
  private:
   static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

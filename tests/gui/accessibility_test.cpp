@@ -5,12 +5,12 @@
 #include <string>
 
 #include "build_config.h"
-#include "gui/case_name.h"
 #include "gui/main_window_fixture.h"
 #include "res/dialog_102.h"
 #include "res/resource_ids.h"
+#include "support/case_name.h"
 
-namespace gui_test {
+namespace window_test {
 namespace {
 
 namespace ids = orlenta::res;
@@ -104,4 +104,4 @@ TEST_F(AccessibilityTest, FontButtonIsNamedByTheFaceItShows) {
 }
 
 }  // namespace
-}  // namespace gui_test
+}  // namespace window_test

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "gui/main_window_fixture.h"
-#include "gui/settings_file.h"
 #include "res/resource_ids.h"
+#include "support/settings_file.h"
 
-namespace gui_test {
+namespace window_test {
 namespace {
 
 namespace ids = orlenta::res;
@@ -74,4 +74,4 @@ TEST_F(BytesThroughEditsTest, TextTypedAfterAValueThatIsNoUtf8KeepsItsBytes) {
 }
 
 }  // namespace
-}  // namespace gui_test
+}  // namespace window_test

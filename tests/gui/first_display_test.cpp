@@ -4,13 +4,13 @@
 #include <string>
 
 #include "build_config.h"
-#include "gui/case_name.h"
+#include "support/case_name.h"
 
 #include "gui/main_window_fixture.h"
-#include "gui/window_pages.h"
 #include "res/resource_ids.h"
+#include "support/window_pages.h"
 
-namespace gui_test {
+namespace window_test {
 namespace {
 
 namespace ids = orlenta::res;
@@ -67,4 +67,4 @@ TEST_F(FirstDisplayTest, WindowKeepsItsSize) {
 }
 
 }  // namespace
-}  // namespace gui_test
+}  // namespace window_test

@@ -9,13 +9,13 @@
 #include <string>
 
 #include "backends/qt/qt_text.h"
-#include "gui/case_name.h"
 #include "gui/main_window_fixture.h"
 #include "gui/real_dialogs.h"
-#include "gui/settings_file.h"
 #include "res/resource_ids.h"
+#include "support/case_name.h"
+#include "support/settings_file.h"
 
-namespace gui_test {
+namespace window_test {
 namespace {
 
 namespace ids = orlenta::res;
@@ -120,4 +120,4 @@ TEST_F(FontPickerTest, OffersNoEffects) {
 }
 
 }  // namespace
-}  // namespace gui_test
+}  // namespace window_test

@@ -9,7 +9,7 @@
 #include "framework/dialog.h"
 #include "framework/win_app.h"
 
-namespace gui_test {
+namespace window_test {
 namespace {
 
 using platform::ControlKind;
@@ -82,4 +82,4 @@ TEST(InitialFocusOfADialog, GoesToTheFirstTabStopThatIsShownAndEnabledWithItsTex
 }
 
 }  // namespace
-}  // namespace gui_test
+}  // namespace window_test

@@ -6,12 +6,12 @@
 #include <memory>
 #include <vector>
 
-#include "gui/case_name.h"
 #include "gui/main_window_fixture.h"
-#include "gui/window_texts.h"
 #include "res/resource_ids.h"
+#include "support/case_name.h"
+#include "support/window_texts.h"
 
-namespace gui_test {
+namespace window_test {
 namespace {
 
 namespace ids = orlenta::res;
@@ -159,4 +159,4 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 }  // namespace
-}  // namespace gui_test
+}  // namespace window_test

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "build_config.h"
-#include "gui/case_name.h"
 #include "gui/main_window_fixture.h"
 #include "res/resource_ids.h"
+#include "support/case_name.h"
 
-namespace gui_test {
+namespace window_test {
 namespace {
 
 namespace ids = orlenta::res;
@@ -406,4 +406,4 @@ TEST_P(RepaintTest, LabelsAreRepaintedAsThePointerEntersAndLeavesTheirTexts) {
 INSTANTIATE_TEST_SUITE_P(Walks, RepaintTest, testing::ValuesIn(kWalks), CaseName());
 
 }  // namespace
-}  // namespace gui_test
+}  // namespace window_test

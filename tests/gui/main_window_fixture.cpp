@@ -8,7 +8,7 @@
 #include "backends/qt/tab_control.h"
 #include "res/resource_ids.h"
 
-namespace gui_test {
+namespace window_test {
 
 // A first run sends the page into the test's folder too.
 MainWindowTest::MainWindowTest()
@@ -83,4 +83,4 @@ QWidget* MainWindowTest::window() {
   return static_cast<platform::qt::QtDialogHost&>(dialog_.Host()).window();
 }
 
-}  // namespace gui_test
+}  // namespace window_test

@@ -11,7 +11,7 @@
 #include "support/temp_dir.h"
 #include "window/page_builder_dlg.h"
 
-namespace gui_test {
+namespace window_test {
 
 // The main window on real widgets, with its settings file and output folder in
 // a fresh folder and every box answered by the script.
@@ -52,4 +52,4 @@ class MainWindowTest : public testing::Test {
   CPageBuilderDlg dialog_;
 };
 
-}  // namespace gui_test
+}  // namespace window_test

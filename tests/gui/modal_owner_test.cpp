@@ -3,12 +3,12 @@
 #include <QDialog>
 #include <QMessageBox>
 
-#include "gui/case_name.h"
 #include "gui/main_window_fixture.h"
 #include "gui/real_dialogs.h"
 #include "res/resource_ids.h"
+#include "support/case_name.h"
 
-namespace gui_test {
+namespace window_test {
 namespace {
 
 namespace ids = orlenta::res;
@@ -86,4 +86,4 @@ TEST_P(PickerOwnerTest, IsOwnedByTheMainWindow) {
 INSTANTIATE_TEST_SUITE_P(Pickers, PickerOwnerTest, testing::ValuesIn(kOpeners), CaseName());
 
 }  // namespace
-}  // namespace gui_test
+}  // namespace window_test

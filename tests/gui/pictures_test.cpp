@@ -10,7 +10,7 @@
 #include "backends/qt/qt_dialog_host.h"
 #include "framework/dialog_host.h"
 
-namespace gui_test {
+namespace window_test {
 namespace {
 
 constexpr QRgb kRed = 0xFFFF0000;
@@ -110,4 +110,4 @@ TEST_F(PicturesTest, TheCursorIsThePictureWithItsHotSpotUntilReset) {
 }
 
 }  // namespace
-}  // namespace gui_test
+}  // namespace window_test

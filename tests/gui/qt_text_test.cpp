@@ -4,9 +4,9 @@
 #include <string>
 
 #include "backends/qt/qt_text.h"
-#include "gui/case_name.h"
+#include "support/case_name.h"
 
-namespace gui_test {
+namespace window_test {
 namespace {
 
 using platform::qt::ToBytes;
@@ -67,4 +67,4 @@ TEST(BytesInWidgets, TextTypedAroundAByteThatIsNoUtf8KeepsTheByte) {
 }
 
 }  // namespace
-}  // namespace gui_test
+}  // namespace window_test

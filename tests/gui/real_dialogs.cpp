@@ -8,7 +8,7 @@
 
 #include "framework/win_app.h"
 
-namespace gui_test {
+namespace window_test {
 namespace {
 constexpr int kPollMilliseconds = 10;
 }
@@ -49,4 +49,4 @@ RealDialogs::Handler AnswerBox(QMessageBox::StandardButton button) {
   };
 }
 
-}  // namespace gui_test
+}  // namespace window_test

@@ -9,7 +9,7 @@
 
 #include "backends/qt/qt_backend.h"
 
-namespace gui_test {
+namespace window_test {
 
 // The backend's real boxes, pickers and browser in place of the script, while
 // it lives: the application runs on the plain Qt backend. Each modal window
@@ -40,4 +40,4 @@ class RealDialogs {
 // Answers a message box with one of its buttons.
 RealDialogs::Handler AnswerBox(QMessageBox::StandardButton button);
 
-}  // namespace gui_test
+}  // namespace window_test

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "gui/scripted_ui.h"
+#include "fake_backend/modal_script.h"
 
-namespace gui_test {
+namespace window_test {
 
 inline constexpr char kCaption[] = "orlenta";
 
@@ -19,4 +19,4 @@ inline Box BadPathBox(const std::string& page_path) {
   return {page_path + " には無効なﾊﾟｽが含まれています。", kCaption, 0x10};
 }
 
-}  // namespace gui_test
+}  // namespace window_test

@@ -1,24 +1,20 @@
 #include <gmock/gmock.h>
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QLineEdit>
-#include <QTest>
+#include <algorithm>
 #include <array>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "backends/qt/control_factory.h"
 #include "framework/common_dialogs.h"
-#include "gui/case_name.h"
-#include "gui/main_window_fixture.h"
-#include "gui/settings_file.h"
-#include "gui/window_pages.h"
 #include "res/dialog_102.h"
 #include "res/resource_ids.h"
+#include "support/case_name.h"
+#include "support/settings_file.h"
+#include "support/window_pages.h"
+#include "window/window_fixture.h"
 
-namespace gui_test {
+namespace window_test {
 namespace {
 
 namespace ids = orlenta::res;
@@ -36,17 +32,17 @@ constexpr char kStoredColors[] =
     "[KOBARRA ORLENTA-COLOR]\r\nHOVER=A1A1A1\r\nBACKCOLOR=00FFFF\r\nLINK=C3C3C3\r\n"
     "VISITED=D4D4D4\r\nACTIVE=E5E5E5\r\n";
 
-class StyleCommandsTest : public MainWindowTest {
+class StyleCommandsTest : public WindowTest {
  protected:
   void TearDown() override {
     // The custom colours belong to the process; the next test starts as a
     // fresh process would.
     CColorDialog::CustomColors().fill(kWhite);
-    MainWindowTest::TearDown();
+    WindowTest::TearDown();
   }
 
-  std::string Text(int id) { return ControlAs<QLineEdit>(id)->text().toStdString(); }
-  std::string Caption(int id) { return ControlAs<QAbstractButton>(id)->text().toStdString(); }
+  std::string Text(int id) { return Host().GetText(id); }
+  std::string Caption(int id) { return Host().GetText(id); }
   std::string Stored(const char* section, const char* key) const {
     return StoredValue(app_.m_pszProfileName, section, key);
   }
@@ -127,32 +123,38 @@ void PrintTo(const Snapshot& snapshot, std::ostream* out) {
        << " checked " << snapshot.style_sheet_checked;
 }
 
+// The edits and the buttons: what a cancelled picker could change.
+bool ShowsText(platform::ControlKind kind) {
+  using platform::ControlKind;
+  return kind == ControlKind::kEdit || kind == ControlKind::kPushButton ||
+         kind == ControlKind::kDefaultPushButton || kind == ControlKind::kCheckBox;
+}
+
 // One picker, scripted to be cancelled.
 struct CancelledPicker {
   const char* name;
   int button;
-  void (*cancel)(ScriptedUi& ui);
-  std::size_t (*times_opened)(const ScriptedUi& ui);
+  void (*cancel)(ModalScript& ui);
+  std::size_t (*times_opened)(const ModalScript& ui);
 };
 
 const CancelledPicker kCancelledPickers[] = {
     {"ColorPicker", ids::IDC_BACKCOLOR_BUTTON,
-     [](ScriptedUi& ui) { ui.AnswerColor({std::nullopt}); },
-     [](const ScriptedUi& ui) { return ui.color_requests().size(); }},
-    {"FontPicker", ids::IDC_FONT_BUTTON, [](ScriptedUi& ui) { ui.AnswerFont(std::nullopt); },
-     [](const ScriptedUi& ui) { return ui.font_requests().size(); }},
+     [](ModalScript& ui) { ui.AnswerColor({std::nullopt}); },
+     [](const ModalScript& ui) { return ui.color_requests().size(); }},
+    {"FontPicker", ids::IDC_FONT_BUTTON, [](ModalScript& ui) { ui.AnswerFont(std::nullopt); },
+     [](const ModalScript& ui) { return ui.font_requests().size(); }},
 };
 
 class CancelTest : public StyleCommandsTest, public testing::WithParamInterface<CancelledPicker> {
  protected:
   Snapshot Take() {
-    Snapshot snapshot{
-        SettingsText(), {}, ControlAs<QAbstractButton>(ids::IDC_STYLE_CHECK)->isChecked()};
-    for (const int id : DetailPageIds()) {
-      if (auto* edit = qobject_cast<QLineEdit*>(Control(id))) {
-        snapshot.texts.push_back(edit->text().toStdString());
-      } else if (auto* button = qobject_cast<QAbstractButton*>(Control(id))) {
-        snapshot.texts.push_back(button->text().toStdString());
+    Snapshot snapshot{SettingsText(), {}, Host().GetCheck(ids::IDC_STYLE_CHECK) == BST_CHECKED};
+    const std::vector<int> detail_page = DetailPageIds();
+    for (const platform::ControlTemplate& control : orlenta::res::Dialog102().controls) {
+      if (std::find(detail_page.begin(), detail_page.end(), control.id) != detail_page.end() &&
+          ShowsText(control.kind)) {
+        snapshot.texts.push_back(Host().GetText(control.id));
       }
     }
     return snapshot;
@@ -249,20 +251,18 @@ TEST_F(StyleCommandsTest, PickedFaceIsStoredAtOnceWithoutItsSizeOrStyle) {
 enum class Step { kUpKey, kDownKey, kUpArrow, kDownArrow };
 
 // Steps the size spinner once, the way a user does.
-void StepSize(MainWindowTest& window, Step step) {
-  QWidget* spinner = window.Control(ids::IDC_SIZE_SPIN);
+void StepSize(WindowTest& window, Step step) {
   switch (step) {
     case Step::kUpKey:
     case Step::kDownKey:
-      QTest::mouseClick(window.Control(ids::IDC_SIZE_EDIT), Qt::LeftButton);
-      window.Press(step == Step::kUpKey ? Qt::Key_Up : Qt::Key_Down);
+      window.ClickButton(ids::IDC_SIZE_EDIT);
+      window.Press(step == Step::kUpKey ? VK_UP : VK_DOWN);
       break;
     case Step::kUpArrow:
-      QTest::mouseClick(spinner, Qt::LeftButton, {}, QPoint(spinner->width() / 2, 2));
+      window.Host().StepUpDown(ids::IDC_SIZE_SPIN, 1);
       break;
     case Step::kDownArrow:
-      QTest::mouseClick(spinner, Qt::LeftButton, {},
-                        QPoint(spinner->width() / 2, spinner->height() - 3));
+      window.Host().StepUpDown(ids::IDC_SIZE_SPIN, -1);
       break;
   }
 }
@@ -302,41 +302,22 @@ TEST_P(SpinTest, StepsWithinOneToSevenAndTheSizeIsSavedOnLeaving) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, SpinTest, testing::ValuesIn(kSpinCases), CaseName());
 
-TEST_F(StyleCommandsTest, SpinnerTakesTheRightEndOfTheSizeEditsBoxAndTheEditNarrows) {
-  ASSERT_TRUE(Open());
-  ClickTab(1);
-  QRect template_box;
-  for (const platform::ControlTemplate& control : orlenta::res::Dialog102().controls) {
-    if (control.id == ids::IDC_SIZE_EDIT) {
-      template_box = platform::qt::BaseUnitsOf(window()->font()).ToPixels(control.rect);
-    }
-  }
-  const QRect edit = Control(ids::IDC_SIZE_EDIT)->geometry();
-  const QRect spinner = Control(ids::IDC_SIZE_SPIN)->geometry();
-
-  EXPECT_FALSE(edit.intersects(spinner)) << "the spinner covers the edit";
-  EXPECT_EQ(edit.united(spinner), template_box);
-  EXPECT_EQ(spinner.left(), edit.right() + 1);
-  EXPECT_EQ(spinner.height(), edit.height());
-  EXPECT_GT(edit.width(), spinner.width()) << "no room left for the size";
-}
-
 // Something that refreshes the size edit from the record.
 struct Refresh {
   const char* name;
-  void (*run)(MainWindowTest& window, ScriptedUi& ui, const std::string& folder);
+  void (*run)(WindowTest& window, ModalScript& ui, const std::string& folder);
 };
 
 const Refresh kRefreshes[] = {
     {"Repaint",
-     [](MainWindowTest& window, ScriptedUi&, const std::string&) { window.window()->repaint(); }},
+     [](WindowTest& window, ModalScript&, const std::string&) { window.Host().Paint(); }},
     {"ColorPick",
-     [](MainWindowTest& window, ScriptedUi& ui, const std::string&) {
+     [](WindowTest& window, ModalScript& ui, const std::string&) {
        ui.AnswerColor({RGB(255, 0, 0)});
        window.ClickButton(ids::IDC_BACKCOLOR_BUTTON);
      }},
     {"FolderCommand",
-     [](MainWindowTest& window, ScriptedUi& ui, const std::string& folder) {
+     [](WindowTest& window, ModalScript& ui, const std::string& folder) {
        ui.AnswerFolder(folder);
        window.ClickButton(ids::IDC_FOLDER_BUTTON);
      }},
@@ -353,7 +334,6 @@ TEST_P(SteppedSizeTest, SurvivesARefreshFromTheRecord) {
   ASSERT_EQ(Text(ids::IDC_SIZE_EDIT), "5");
 
   GetParam().run(*this, ui_, dir_.path().string());
-  QApplication::processEvents();
 
   EXPECT_EQ(Text(ids::IDC_SIZE_EDIT), "5");
   ClickTab(0);
@@ -363,4 +343,4 @@ TEST_P(SteppedSizeTest, SurvivesARefreshFromTheRecord) {
 INSTANTIATE_TEST_SUITE_P(Refreshes, SteppedSizeTest, testing::ValuesIn(kRefreshes), CaseName());
 
 }  // namespace
-}  // namespace gui_test
+}  // namespace window_test

@@ -6,7 +6,7 @@
 #include "os/profile.h"
 #include "support/ini_keys.h"
 
-namespace gui_test {
+namespace window_test {
 
 using testing_support::KeysInFileOrder;
 
@@ -32,4 +32,4 @@ inline std::string StoredValue(const std::string& ini_path, const char* section,
   return platform::ProfileFile(ini_path).GetProfileString(section, key, "(missing)");
 }
 
-}  // namespace gui_test
+}  // namespace window_test

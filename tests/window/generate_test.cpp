@@ -1,20 +1,17 @@
 #include <gmock/gmock.h>
 
-#include <QApplication>
-#include <QLineEdit>
-#include <QTest>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
-#include "gui/case_name.h"
-#include "gui/main_window_fixture.h"
-#include "gui/window_texts.h"
 #include "res/resource_ids.h"
+#include "support/case_name.h"
+#include "support/window_texts.h"
+#include "window/window_fixture.h"
 
-namespace gui_test {
+namespace window_test {
 namespace {
 
 namespace ids = orlenta::res;
@@ -26,7 +23,7 @@ std::string LinkLine(const std::string& url, const std::string& name) {
   return "<A HREF=\"" + url + "\" TARGET=\"_self\">" + name + "</A><BR><BR>\r\n";
 }
 
-using GenerateTest = MainWindowTest;
+using GenerateTest = WindowTest;
 
 TEST_F(GenerateTest, NoLeavesTheExistingPageAlone) {
   WriteSettings(PageFolderSettings());
@@ -35,7 +32,7 @@ TEST_F(GenerateTest, NoLeavesTheExistingPageAlone) {
   ASSERT_TRUE(Open());
   ui_.Answer({IDNO});
 
-  Press(Qt::Key_Return);
+  Press(VK_RETURN);
 
   EXPECT_EQ(ui_.boxes(), std::vector<Box>{ConfirmationBox()});
   EXPECT_EQ(ReadBytes(PagePath()), old_page);
@@ -46,13 +43,11 @@ TEST_F(GenerateTest, YesWritesThePageFromWhatTheEditsHold) {
                 "[KOBARRA ORLENTA-ADDRESS]\r\nURL-1=https://first.example/\r\n"
                 "[KOBARRA ORLENTA-NICKNAME]\r\nNAME-1=最初\r\n");
   ASSERT_TRUE(Open());
-  QTest::mouseClick(Control(ids::UrlEditId(2)), Qt::LeftButton);
-  Commit("https://例え.jp/ページ?q=\"<&>\"");
-  QTest::mouseClick(Control(ids::NameEditId(2)), Qt::LeftButton);
-  Commit("日本語の名前");
+  TypeInto(ids::UrlEditId(2), "https://例え.jp/ページ?q=\"<&>\"");
+  TypeInto(ids::NameEditId(2), "日本語の名前");
   ui_.Answer({IDYES, IDOK});
 
-  Press(Qt::Key_Return);
+  Press(VK_RETURN);
 
   EXPECT_EQ(ui_.boxes(), (std::vector<Box>{ConfirmationBox(), CompletionBox()}));
   EXPECT_THAT(ReadBytes(PagePath()),
@@ -64,16 +59,15 @@ TEST_F(GenerateTest, YesWritesThePageFromWhatTheEditsHold) {
 struct GenerateTrigger {
   const char* name;
   int tab;
-  void (*start)(MainWindowTest& window);
+  void (*start)(WindowTest& window);
 };
 
 const GenerateTrigger kTriggers[] = {
-    {"EnterKey", 0, [](MainWindowTest& window) { window.Press(Qt::Key_Return); }},
-    {"GenerateButton", 1, [](MainWindowTest& window) { window.ClickButton(ids::IDC_GENERATE); }},
+    {"EnterKey", 0, [](WindowTest& window) { window.Press(VK_RETURN); }},
+    {"GenerateButton", 1, [](WindowTest& window) { window.ClickButton(ids::IDC_GENERATE); }},
 };
 
-class GenerateTriggerTest : public MainWindowTest,
-                            public testing::WithParamInterface<GenerateTrigger> {
+class GenerateTriggerTest : public WindowTest, public testing::WithParamInterface<GenerateTrigger> {
  protected:
   void OpenOnTriggerPage() {
     ASSERT_TRUE(Open());
@@ -92,7 +86,7 @@ TEST_P(GenerateTriggerTest, MissingOutputFolderIsReportedAndTheWindowGoesOn) {
 
   EXPECT_EQ(ui_.boxes(), (std::vector<Box>{ConfirmationBox(), BadPathBox(folder + "desk.htm")}));
   EXPECT_FALSE(std::filesystem::exists(folder));
-  EXPECT_TRUE(window()->isVisible());
+  EXPECT_TRUE(Host().IsWindowShown());
   EXPECT_TRUE(dialog_.IsRunning());
 
   ui_.Answer({IDNO});
@@ -111,24 +105,23 @@ struct SizeText {
   const char* text;
 };
 
-class NonIntegerSizeTest : public MainWindowTest, public testing::WithParamInterface<SizeText> {};
+class NonIntegerSizeTest : public WindowTest, public testing::WithParamInterface<SizeText> {};
 
 TEST_P(NonIntegerSizeTest, PullIsRefusedAndThePageKeepsTheStoredSize) {
   WriteSettings(PageFolderSettings() + "[KOBARRA ORLENTA-FONT]\r\nFONT-SIZE=3\r\n");
   ASSERT_TRUE(Open());
   ClickTab(1);
-  auto* size_edit = ControlAs<QLineEdit>(ids::IDC_SIZE_EDIT);
   // Set just before the key: any paint of the window, even one under a pressed
   // button, puts the record's size back.
-  size_edit->setText(GetParam().text);
+  Host().SetText(ids::IDC_SIZE_EDIT, GetParam().text);
   ui_.Answer({IDOK, IDYES, IDOK});
 
-  Press(Qt::Key_Return);
+  Press(VK_RETURN);
 
   EXPECT_EQ(ui_.boxes(), (std::vector<Box>{NotAnIntegerBox(), ConfirmationBox(), CompletionBox()}));
   EXPECT_THAT(ReadBytes(PagePath()), HasSubstr(" SIZE=3>\r\n"));
-  EXPECT_EQ(QApplication::focusWidget(), size_edit);
-  EXPECT_EQ(size_edit->selectedText().toStdString(), GetParam().text);
+  EXPECT_EQ(Host().Focused(), ids::IDC_SIZE_EDIT);
+  EXPECT_EQ(Host().SelectedText(ids::IDC_SIZE_EDIT), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, NonIntegerSizeTest,
@@ -145,7 +138,7 @@ struct StoredSettings {
   const char* style_check;
 };
 
-class SamePageTest : public MainWindowTest, public testing::WithParamInterface<StoredSettings> {};
+class SamePageTest : public WindowTest, public testing::WithParamInterface<StoredSettings> {};
 
 TEST_P(SamePageTest, TheWindowAndTheCommandLineWriteTheSameBytes) {
   WriteSettings(PageFolderSettings() + "STYLE_CHECK=" + GetParam().style_check +
@@ -155,7 +148,7 @@ TEST_P(SamePageTest, TheWindowAndTheCommandLineWriteTheSameBytes) {
                 "[KOBARRA ORLENTA-FONT]\r\nFONT-TYPE=ＭＳ ゴシック\r\nFONT-SIZE=2\r\n");
   ASSERT_TRUE(Open());
   ui_.Answer({IDYES, IDOK});
-  Press(Qt::Key_Return);
+  Press(VK_RETURN);
   const std::string from_the_window = ReadBytes(PagePath());
   ASSERT_TRUE(std::filesystem::remove(PagePath()));
 
@@ -177,14 +170,14 @@ TEST_F(GenerateTest, SizeWithBlanksAroundIsTaken) {
   WriteSettings(PageFolderSettings() + "[KOBARRA ORLENTA-FONT]\r\nFONT-SIZE=3\r\n");
   ASSERT_TRUE(Open());
   ClickTab(1);
-  ControlAs<QLineEdit>(ids::IDC_SIZE_EDIT)->setText(" 6\t");
+  Host().SetText(ids::IDC_SIZE_EDIT, " 6\t");
   ui_.Answer({IDYES, IDOK});
 
-  Press(Qt::Key_Return);
+  Press(VK_RETURN);
 
   EXPECT_EQ(ui_.boxes(), (std::vector<Box>{ConfirmationBox(), CompletionBox()}));
   EXPECT_THAT(ReadBytes(PagePath()), HasSubstr(" SIZE=6>\r\n"));
 }
 
 }  // namespace
-}  // namespace gui_test
+}  // namespace window_test

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace gui_test {
+namespace window_test {
 
 // Names each case of a parameter table after its `name` member.
 struct CaseName {
@@ -14,4 +14,4 @@ struct CaseName {
   }
 };
 
-}  // namespace gui_test
+}  // namespace window_test

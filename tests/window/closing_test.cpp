@@ -1,25 +1,23 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <QAbstractButton>
-#include <QLineEdit>
 #include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "build_config.h"
-#include "gui/case_name.h"
-#include "gui/main_window_fixture.h"
-#include "gui/settings_file.h"
 #include "res/resource_ids.h"
+#include "support/case_name.h"
+#include "support/settings_file.h"
+#include "window/window_fixture.h"
 
-namespace gui_test {
+namespace window_test {
 namespace {
 
 namespace ids = orlenta::res;
 
-using ClosingTest = MainWindowTest;
+using ClosingTest = WindowTest;
 
 // The box of a close the user asked for that could not save, with the reason.
 Box CloseAnywayQuestion(const std::string& reason) {
@@ -30,10 +28,10 @@ Box CloseAnywayQuestion(const std::string& reason) {
 TEST_F(ClosingTest, UnchangedWindowWritesBothGroupsThenTheStyleSheetFlag) {
   ASSERT_TRUE(Open());
 
-  window()->close();
+  Host().RequestClose();
 
   EXPECT_FALSE(dialog_.IsRunning());
-  EXPECT_FALSE(window()->isVisible());
+  EXPECT_FALSE(Host().IsWindowShown());
   // Written to a fresh file, the sections appear in the order of the writes,
   // and the flag lands after SAVE_FOLDER in the section they share.
   std::vector<std::string> expected = LinkGroupKeys();
@@ -57,7 +55,7 @@ class UnsavableSettingsTest : public ClosingTest {
   std::string Blocker() const { return dir_.File("blocker"); }
 
   // What the user typed in this run, which a lost save would lose.
-  void TypeSlot2() { ControlAs<QLineEdit>(ids::UrlEditId(2))->setText("https://例え.jp/"); }
+  void TypeSlot2() { Host().SetText(ids::UrlEditId(2), "https://例え.jp/"); }
 
   Box BadPathQuestion() const {
     return CloseAnywayQuestion(app_.m_pszProfileName + " には無効なﾊﾟｽが含まれています。");
@@ -69,15 +67,15 @@ TEST_F(UnsavableSettingsTest, AUserCloseAsksAndNoKeepsTheWindowForAnotherTry) {
   TypeSlot2();
   ui_.Answer({IDNO});
 
-  window()->close();
+  Host().RequestClose();
 
   EXPECT_EQ(ui_.boxes(), std::vector<Box>{BadPathQuestion()});
   EXPECT_TRUE(dialog_.IsRunning());
-  EXPECT_TRUE(window()->isVisible());
+  EXPECT_TRUE(Host().IsWindowShown());
 
   // The cause fixed, the next close saves the run's work and closes.
   std::filesystem::remove(Blocker());
-  window()->close();
+  Host().RequestClose();
 
   EXPECT_EQ(ui_.boxes().size(), 1u);
   EXPECT_FALSE(dialog_.IsRunning());
@@ -89,11 +87,11 @@ TEST_F(UnsavableSettingsTest, AUserCloseAsksAndYesClosesWithoutTheSettings) {
   ASSERT_TRUE(Open());
   ui_.Answer({IDYES});
 
-  window()->close();
+  Host().RequestClose();
 
   EXPECT_EQ(ui_.boxes(), std::vector<Box>{BadPathQuestion()});
   EXPECT_FALSE(dialog_.IsRunning());
-  EXPECT_FALSE(window()->isVisible());
+  EXPECT_FALSE(Host().IsWindowShown());
 }
 
 // A termination signal or the end of the desktop session: nobody is left to
@@ -109,7 +107,7 @@ TEST_F(UnsavableSettingsTest, AnEndOfSessionClosesWithoutAsking) {
 
 TEST_F(ClosingTest, AnEndOfSessionSavesWhatAUserCloseSaves) {
   ASSERT_TRUE(Open());
-  ControlAs<QLineEdit>(ids::UrlEditId(2))->setText("https://例え.jp/");
+  Host().SetText(ids::UrlEditId(2), "https://例え.jp/");
 
   dialog_.SendMessage(platform::Message{.message = WM_ENDSESSION});
 
@@ -129,11 +127,10 @@ TEST_F(ClosingTest, AnEndOfSessionSavesWhatAUserCloseSaves) {
 TEST_F(ClosingTest, AFifoAsTheSettingsFileGivesTheDefaultsAndACloseThatAsks) {
   ASSERT_EQ(::mkfifo(app_.m_pszProfileName.c_str(), 0600), 0);
   ASSERT_TRUE(Open());
-  EXPECT_EQ(ControlAs<QLineEdit>(ids::UrlEditId(1))->text().toStdString(),
-            orlenta::build::kHomePageUrl);
+  EXPECT_EQ(Host().GetText(ids::UrlEditId(1)), orlenta::build::kHomePageUrl);
   ui_.Answer({IDYES});
 
-  window()->close();
+  Host().RequestClose();
 
   EXPECT_EQ(ui_.boxes(), std::vector<Box>{CloseAnywayQuestion(app_.m_pszProfileName +
                                                               " へのｱｸｾｽは拒否されました。")});
@@ -167,7 +164,7 @@ TEST_F(ClosingTest, ASaveThatCannotWriteNamesTheWriteFailure) {
   ui_.Answer({IDYES});
   {
     const FileSizeLimit limit(16);
-    window()->close();
+    Host().RequestClose();
   }
 
   EXPECT_EQ(ui_.boxes(),
@@ -184,18 +181,17 @@ struct StyleCheckCase {
   const char* written;
 };
 
-class StyleCheckTest : public MainWindowTest, public testing::WithParamInterface<StyleCheckCase> {};
+class StyleCheckTest : public WindowTest, public testing::WithParamInterface<StyleCheckCase> {};
 
 TEST_P(StyleCheckTest, BoxStartsFromTheFileAndCloseWritesItsState) {
   WriteSettings(std::string("[KOBARRA ORLENTA-STATE]\r\nSTYLE_CHECK=") + GetParam().stored +
                 "\r\n");
   ASSERT_TRUE(Open());
   ClickTab(1);
-  auto* box = ControlAs<QAbstractButton>(ids::IDC_STYLE_CHECK);
-  EXPECT_EQ(box->isChecked(), GetParam().checked_at_start);
+  EXPECT_EQ(Host().GetCheck(ids::IDC_STYLE_CHECK) == BST_CHECKED, GetParam().checked_at_start);
   if (GetParam().toggled) ClickButton(ids::IDC_STYLE_CHECK);
 
-  window()->close();
+  Host().RequestClose();
 
   EXPECT_EQ(StoredValue(app_.m_pszProfileName, "KOBARRA ORLENTA-STATE", "STYLE_CHECK"),
             GetParam().written);
@@ -210,4 +206,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, StyleCheckTest,
                          CaseName());
 
 }  // namespace
-}  // namespace gui_test
+}  // namespace window_test

@@ -1,22 +1,23 @@
-#include "gui/scripted_ui.h"
+#include "fake_backend/modal_script.h"
 
 #include <gtest/gtest.h>
 
 #include <iomanip>
 
-namespace gui_test {
+namespace window_test {
 
 void PrintTo(const Box& box, std::ostream* out) {
   *out << "{text " << std::quoted(box.text) << ", caption " << std::quoted(box.caption)
        << ", flags 0x" << std::hex << box.flags << std::dec << "}";
 }
 
-void ScriptedUi::Answer(std::initializer_list<int> answers) {
+void ModalScript::Answer(std::initializer_list<int> answers) {
   answers_.insert(answers_.end(), answers);
 }
 
-int ScriptedUi::MessageBox(platform::DialogHost* /*owner*/, std::string_view text,
-                           std::string_view caption, UINT flags) {
+int ModalScript::ShowBox(const platform::DialogHost* owner, std::string_view text,
+                         std::string_view caption, UINT flags) {
+  owners_.push_back(owner);
   boxes_.push_back(Box{std::string(text), std::string(caption), flags});
   if (answers_.empty()) {
     ADD_FAILURE() << "unexpected box " << testing::PrintToString(boxes_.back());
@@ -28,10 +29,9 @@ int ScriptedUi::MessageBox(platform::DialogHost* /*owner*/, std::string_view tex
   return answer;
 }
 
-void ScriptedUi::OpenHelp(const std::string& help_file) { help_files_.push_back(help_file); }
-
-std::optional<COLORREF> ScriptedUi::ChooseColor(platform::DialogHost* /*owner*/, COLORREF initial,
-                                                std::array<COLORREF, 16>& custom_colors) {
+std::optional<COLORREF> ModalScript::PickColor(const platform::DialogHost* owner, COLORREF initial,
+                                               std::array<COLORREF, 16>& custom_colors) {
+  owners_.push_back(owner);
   color_requests_.push_back(ColorRequest{initial, custom_colors});
   if (color_answers_.empty()) {
     ADD_FAILURE() << "unexpected colour picker";
@@ -43,8 +43,9 @@ std::optional<COLORREF> ScriptedUi::ChooseColor(platform::DialogHost* /*owner*/,
   return answer.color;
 }
 
-bool ScriptedUi::ChooseFont(platform::DialogHost* /*owner*/, platform::FontDescription& font,
-                            int size_min, int size_max) {
+bool ModalScript::PickFont(const platform::DialogHost* owner, platform::FontDescription& font,
+                           int size_min, int size_max) {
+  owners_.push_back(owner);
   font_requests_.push_back(FontRequest{font.lfFaceName, font.lfHeight, size_min, size_max});
   if (font_answers_.empty()) {
     ADD_FAILURE() << "unexpected font picker";
@@ -60,7 +61,8 @@ bool ScriptedUi::ChooseFont(platform::DialogHost* /*owner*/, platform::FontDescr
   return true;
 }
 
-std::string ScriptedUi::BrowseForFolder(platform::DialogHost* /*owner*/, std::string_view title) {
+std::string ModalScript::PickFolder(const platform::DialogHost* owner, std::string_view title) {
+  owners_.push_back(owner);
   folder_titles_.emplace_back(title);
   if (folder_answers_.empty()) {
     ADD_FAILURE() << "unexpected folder browser";
@@ -71,6 +73,4 @@ std::string ScriptedUi::BrowseForFolder(platform::DialogHost* /*owner*/, std::st
   return path;
 }
 
-void ScriptedUi::ShellOpen(std::string_view target) { opened_.emplace_back(target); }
-
-}  // namespace gui_test
+}  // namespace window_test

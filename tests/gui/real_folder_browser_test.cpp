@@ -1,3 +1,4 @@
+// The real folder browser of the backend, offscreen: where it opens.
 #include <stdlib.h>
 
 #include <QFileDialog>
@@ -5,86 +6,16 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "gui/case_name.h"
 #include "gui/main_window_fixture.h"
 #include "gui/real_dialogs.h"
-#include "gui/settings_file.h"
 #include "res/resource_ids.h"
+#include "support/case_name.h"
 
-namespace gui_test {
+namespace window_test {
 namespace {
 
 namespace ids = orlenta::res;
-
-constexpr char kStateSection[] = "KOBARRA ORLENTA-STATE";
-constexpr char kBrowseTitle[] = "「desk.htm」の保管場所を指定してください。";
-constexpr char kOldFolder[] = "/srv/Old Folder/";
-
-class FolderChooserTest : public MainWindowTest {
- protected:
-  std::string FolderEditText() {
-    return ControlAs<QLineEdit>(ids::IDC_FOLDER_EDIT)->text().toStdString();
-  }
-  std::string StoredFolder() const {
-    return StoredValue(app_.m_pszProfileName, kStateSection, "SAVE_FOLDER");
-  }
-  void OpenOnTheDetailPage(const std::string& stored_folder) {
-    WriteSettings("[KOBARRA ORLENTA-STATE]\r\nSAVE_FOLDER=" + stored_folder + "\r\n");
-    ASSERT_TRUE(Open());
-    ClickTab(1);
-  }
-};
-
-// What the browser hands back, and the output folder it makes.
-struct Choice {
-  const char* name;
-  const char* chosen;
-  const char* expected;
-};
-
-const Choice kChoices[] = {
-    {"CaseIsKept", "/tmp/x/Mixed Case", "/tmp/x/Mixed Case/"},
-    {"RootHasItsSeparator", "/", "/"},
-    {"MultibyteLastCharacter", "/home/ユーザー/デスクトップ", "/home/ユーザー/デスクトップ/"},
-    {"CancelKeepsTheOldFolder", "", kOldFolder},
-};
-
-class FolderChoiceTest : public FolderChooserTest, public testing::WithParamInterface<Choice> {};
-
-TEST_P(FolderChoiceTest, ShowsTheFolderAtOnceAndStoresItWhenTheDetailPageIsLeft) {
-  ASSERT_NO_FATAL_FAILURE(OpenOnTheDetailPage(kOldFolder));
-  ui_.AnswerFolder(GetParam().chosen);
-
-  ClickButton(ids::IDC_FOLDER_BUTTON);
-
-  EXPECT_EQ(ui_.folder_titles(), std::vector<std::string>{kBrowseTitle});
-  EXPECT_EQ(FolderEditText(), GetParam().expected);
-  EXPECT_EQ(StoredFolder(), kOldFolder);
-
-  ClickTab(0);
-
-  EXPECT_EQ(StoredFolder(), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Choices, FolderChoiceTest, testing::ValuesIn(kChoices), CaseName());
-
-TEST_F(FolderChooserTest, NextPageGoesIntoTheNewFolderBeforeAnySave) {
-  const std::filesystem::path old_folder = dir_.path() / "old";
-  const std::filesystem::path new_folder = dir_.path() / "New Out";
-  std::filesystem::create_directory(old_folder);
-  std::filesystem::create_directory(new_folder);
-  ASSERT_NO_FATAL_FAILURE(OpenOnTheDetailPage(old_folder.string() + "/"));
-  ui_.AnswerFolder(new_folder.string());
-  ClickButton(ids::IDC_FOLDER_BUTTON);
-
-  GenerateConfirmed();
-
-  EXPECT_TRUE(std::filesystem::exists(new_folder / "desk.htm"));
-  EXPECT_FALSE(std::filesystem::exists(old_folder / "desk.htm"));
-  EXPECT_EQ(StoredFolder(), old_folder.string() + "/");
-}
 
 // Sets an environment variable for one test.
 class ScopedEnv {
@@ -120,12 +51,21 @@ const BrowserStart kBrowserStarts[] = {
     {"HomeWithoutDesktop", false, "home"},
 };
 
-class RealBrowserTest : public FolderChooserTest, public testing::WithParamInterface<BrowserStart> {
+class RealBrowserTest : public MainWindowTest, public testing::WithParamInterface<BrowserStart> {
  protected:
   RealBrowserTest()
       : home_("HOME", (dir_.path() / "home").string()),
         // No user-dirs.dirs there: the desktop folder is HOME/Desktop.
         config_("XDG_CONFIG_HOME", (dir_.path() / "config").string()) {}
+
+  std::string FolderEditText() {
+    return ControlAs<QLineEdit>(ids::IDC_FOLDER_EDIT)->text().toStdString();
+  }
+  void OpenOnTheDetailPage(const std::string& stored_folder) {
+    WriteSettings("[KOBARRA ORLENTA-STATE]\r\nSAVE_FOLDER=" + stored_folder + "\r\n");
+    ASSERT_TRUE(Open());
+    ClickTab(1);
+  }
 
   ScopedEnv home_;
   ScopedEnv config_;
@@ -160,4 +100,4 @@ TEST_P(RealBrowserTest, OpensAtTheTopOfTheUsersNamespaceWithNothingSelected) {
 INSTANTIATE_TEST_SUITE_P(Starts, RealBrowserTest, testing::ValuesIn(kBrowserStarts), CaseName());
 
 }  // namespace
-}  // namespace gui_test
+}  // namespace window_test

@@ -1,18 +1,15 @@
 #include <gmock/gmock.h>
 
-#include <QApplication>
-#include <QDropEvent>
-#include <QLineEdit>
-#include <QMimeData>
-#include <QUrl>
 #include <string>
 #include <vector>
 
-#include "gui/main_window_fixture.h"
-#include "gui/window_texts.h"
+#include "links/dropped_data.h"
 #include "res/resource_ids.h"
+#include "support/utf16_text.h"
+#include "support/window_texts.h"
+#include "window/window_fixture.h"
 
-namespace gui_test {
+namespace window_test {
 namespace {
 
 namespace ids = orlenta::res;
@@ -26,56 +23,47 @@ constexpr char kBookmarks[] =
     "<DT><A HREF=\"place:sort=8\">Most Visited</A>\n"
     "<DT><A HREF=\"https://c.example/\">C</A>\n</DL>\n";
 
+constexpr char kTextFormat[] = "text/plain";
+
 // A drag as a browser offers a link: its URL and title as UTF-16 in
 // text/x-moz-url, the URL alone in text/uri-list and text/plain.
-void OfferLink(QMimeData& data, const QString& url, const QString& title) {
-  const QString moz_url = url + "\n" + title;
-  data.setData("text/x-moz-url",
-               QByteArray(reinterpret_cast<const char*>(moz_url.utf16()), moz_url.size() * 2));
-  data.setData("text/uri-list", url.toUtf8());
-  data.setText(url);
+platform::DropData LinkDrag(std::u16string_view url, std::u16string_view title) {
+  const std::u16string moz_url = std::u16string(url) + u"\n" + std::u16string(title);
+  return {{std::string(orlenta::kMozUrlFormat), testing_support::Utf16(moz_url)},
+          {std::string(orlenta::kUriListFormat), testing_support::Utf8(url)},
+          {kTextFormat, testing_support::Utf8(url)}};
 }
 
 // The one box a drop ends with.
 std::vector<Box> Boxes(std::string text, UINT icon) { return {{std::move(text), kCaption, icon}}; }
 
-void OfferFile(QMimeData& data, const std::string& path) {
-  data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+// A file manager's drag of one file: its URI, the path being plain ASCII.
+platform::DropData FileDrag(const std::string& path) {
+  return {{std::string(orlenta::kUriListFormat), "file://" + path + "\r\n"}};
 }
 
-class DropTest : public MainWindowTest {
+class DropTest : public WindowTest {
  protected:
-  // A whole drag onto the widget: it enters, moves and is dropped at `at`
-  // (its centre by default). Whether the drop was taken.
-  bool Drop(QWidget* target, const QMimeData& data, std::optional<QPoint> at = std::nullopt) {
-    const QPointF point = at.value_or(target->rect().center());
-    QDragEnterEvent enter(point.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted()) return false;
-    QDragMoveEvent move(point.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &move);
-    QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-    // The dialog sees the drop once the drag source is done.
-    QApplication::processEvents();
-    return drop.isAccepted();
+  // A whole drag onto the control (0: the window), dropped there: whether the
+  // drop was taken. The dialog sees the drop once the drag source is done.
+  bool Drop(int id, const platform::DropData& data) {
+    const bool taken = Host().DragAndDrop(id, data);
+    Host().DeliverPosted();
+    return taken;
   }
 
-  std::string Text(int id) { return ControlAs<QLineEdit>(id)->text().toStdString(); }
+  std::string Text(int id) { return Host().GetText(id); }
 
   // Beside the slots: the window, right of the tab control.
-  bool DropBesideTheSlots(const QMimeData& data) {
-    return Drop(window(), data, QPoint(window()->width() - 3, window()->height() / 2));
-  }
+  bool DropBesideTheSlots(const platform::DropData& data) { return Drop(0, data); }
 };
 
 TEST_F(DropTest, ALinkOnAUrlEditFillsItsSlotAndWaitsForTheNextSaveOfTheLinkGroup) {
   WriteSettings(PageFolderSettings());
   ASSERT_TRUE(Open());
-  QMimeData link;
-  OfferLink(link, "https://例え.jp/天気", "東京の天気");
+  const platform::DropData link = LinkDrag(u"https://例え.jp/天気", u"東京の天気");
 
-  EXPECT_TRUE(Drop(Control(ids::UrlEditId(4)), link));
+  EXPECT_TRUE(Drop(ids::UrlEditId(4), link));
 
   EXPECT_EQ(Text(ids::UrlEditId(4)), "https://例え.jp/天気");
   EXPECT_EQ(Text(ids::NameEditId(4)), "東京の天気");
@@ -89,10 +77,9 @@ TEST_F(DropTest, ALinkOnANameEditFillsTheSameSlotAndKeepsANameItHas) {
   ASSERT_TRUE(Open());
   const std::string name_1 = Text(ids::NameEditId(1));
   ASSERT_FALSE(name_1.empty());
-  QMimeData link;
-  OfferLink(link, "https://new.example/", "A title");
+  const platform::DropData link = LinkDrag(u"https://new.example/", u"A title");
 
-  EXPECT_TRUE(Drop(Control(ids::NameEditId(1)), link));
+  EXPECT_TRUE(Drop(ids::NameEditId(1), link));
 
   EXPECT_EQ(Text(ids::UrlEditId(1)), "https://new.example/");
   EXPECT_EQ(Text(ids::NameEditId(1)), name_1);
@@ -100,10 +87,9 @@ TEST_F(DropTest, ALinkOnANameEditFillsTheSameSlotAndKeepsANameItHas) {
 
 TEST_F(DropTest, PlainTextOnAnEditIsInsertedAsText) {
   ASSERT_TRUE(Open());
-  QMimeData text;
-  text.setText("ただの文字");
+  const platform::DropData text = {{kTextFormat, "ただの文字"}};
 
-  EXPECT_TRUE(Drop(Control(ids::UrlEditId(5)), text));
+  EXPECT_TRUE(Drop(ids::UrlEditId(5), text));
 
   EXPECT_EQ(Text(ids::UrlEditId(5)), "ただの文字");
   EXPECT_EQ(Text(ids::NameEditId(5)), "");
@@ -111,11 +97,11 @@ TEST_F(DropTest, PlainTextOnAnEditIsInsertedAsText) {
 
 TEST_F(DropTest, ADraggedSelectionHoldingLinksIsInsertedAsText) {
   ASSERT_TRUE(Open());
-  QMimeData selection;
-  selection.setHtml("<p>See <a href=\"https://a.example/\">A</a></p>");
-  selection.setText("See A");
+  const platform::DropData selection = {
+      {std::string(orlenta::kHtmlFormat), "<p>See <a href=\"https://a.example/\">A</a></p>"},
+      {kTextFormat, "See A"}};
 
-  EXPECT_TRUE(Drop(Control(ids::UrlEditId(5)), selection));
+  EXPECT_TRUE(Drop(ids::UrlEditId(5), selection));
 
   EXPECT_EQ(Text(ids::UrlEditId(5)), "See A");
   EXPECT_EQ(Text(ids::NameEditId(5)), "");
@@ -126,11 +112,10 @@ TEST_F(DropTest, AScriptLinkGetsAWarningAndLeavesItsSlotAsItWas) {
   ASSERT_TRUE(Open());
   const std::string url_1 = Text(ids::UrlEditId(1));
   const std::string name_1 = Text(ids::NameEditId(1));
-  QMimeData link;
-  OfferLink(link, "javascript:alert(document.cookie)", "Bookmarklet");
+  const platform::DropData link = LinkDrag(u"javascript:alert(document.cookie)", u"Bookmarklet");
   ui_.Answer({IDOK});
 
-  EXPECT_TRUE(Drop(Control(ids::UrlEditId(1)), link));
+  EXPECT_TRUE(Drop(ids::UrlEditId(1), link));
 
   EXPECT_EQ(ui_.boxes(),
             Boxes("スクリプトを実行するリンク（javascript:、vbscript:、data:）は設定できません。",
@@ -141,8 +126,7 @@ TEST_F(DropTest, AScriptLinkGetsAWarningAndLeavesItsSlotAsItWas) {
 
 TEST_F(DropTest, ALinkBesideTheSlotsIsNotTaken) {
   ASSERT_TRUE(Open());
-  QMimeData link;
-  OfferLink(link, "https://new.example/", "A title");
+  const platform::DropData link = LinkDrag(u"https://new.example/", u"A title");
 
   EXPECT_FALSE(DropBesideTheSlots(link));
 }
@@ -151,8 +135,7 @@ TEST_F(DropTest, ABookmarksFileBesideTheSlotsFillsTheEmptyOnesAndReports) {
   WriteSettings(PageFolderSettings());
   WriteBytes(dir_.File("bookmarks.html"), kBookmarks);
   ASSERT_TRUE(Open());
-  QMimeData file;
-  OfferFile(file, dir_.File("bookmarks.html"));
+  const platform::DropData file = FileDrag(dir_.File("bookmarks.html"));
   ui_.Answer({IDOK});
 
   EXPECT_TRUE(DropBesideTheSlots(file));
@@ -169,8 +152,7 @@ TEST_F(DropTest, ABookmarksFileBesideTheSlotsFillsTheEmptyOnesAndReports) {
 TEST_F(DropTest, AnyOtherFileBesideTheSlotsGetsAWarningAndChangesNothing) {
   WriteBytes(dir_.File("page.html"), "<html><a href=\"x\">x</a></html>");
   ASSERT_TRUE(Open());
-  QMimeData file;
-  OfferFile(file, dir_.File("page.html"));
+  const platform::DropData file = FileDrag(dir_.File("page.html"));
   ui_.Answer({IDOK});
 
   EXPECT_TRUE(DropBesideTheSlots(file));
@@ -185,8 +167,7 @@ TEST_F(DropTest, AnyOtherFileBesideTheSlotsGetsAWarningAndChangesNothing) {
 
 TEST_F(DropTest, AFolderBesideTheSlotsGetsTheStopBoxOfItsFileError) {
   ASSERT_TRUE(Open());
-  QMimeData folder;
-  OfferFile(folder, dir_.path().string());
+  const platform::DropData folder = FileDrag(dir_.path().string());
   ui_.Answer({IDOK});
 
   EXPECT_TRUE(DropBesideTheSlots(folder));
@@ -198,12 +179,11 @@ TEST_F(DropTest, TheDetailPageTakesNoDrop) {
   WriteBytes(dir_.File("bookmarks.html"), kBookmarks);
   ASSERT_TRUE(Open());
   ClickTab(1);
-  QMimeData file;
-  OfferFile(file, dir_.File("bookmarks.html"));
+  const platform::DropData file = FileDrag(dir_.File("bookmarks.html"));
 
   EXPECT_FALSE(DropBesideTheSlots(file));
   EXPECT_TRUE(ui_.boxes().empty());
 }
 
 }  // namespace
-}  // namespace gui_test
+}  // namespace window_test

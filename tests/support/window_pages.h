@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace gui_test {
+namespace window_test {
 
 inline std::vector<int> IdRange(int first, int last) {
   std::vector<int> ids;
@@ -22,4 +22,4 @@ inline std::vector<int> DetailPageIds() {
   return ids;
 }
 
-}  // namespace gui_test
+}  // namespace window_test
