@@ -3,12 +3,11 @@
 xdotool maps a character missing from the keymap for one key press and unmaps
 it at once; a client that reads the map after that sees nothing and drops the
 character. Here a missing character is mapped to a spare key code and stays
-mapped for the life of the server, so every client reads the same map.
-
-Wine reads a changed map some time after the change is announced: a key of a
-code mapped just before its press may reach it unread, and its character is
-lost. A program under Wine is started only after prepare() has mapped what
-will be typed into it.
+mapped while the test that typed it runs, so every client reads the same map;
+release() gives the codes back at its end. Wine gives each key code whose
+symbol is no key of its layout one of about 30 spare virtual keys, and drops
+the keys it has none left for: codes that stayed mapped from one test to the
+next would use them up within a run.
 """
 
 from Xlib import XK, X
@@ -29,12 +28,8 @@ class UnicodeKeyboard:
     def __init__(self, connection):
         self.connection = connection
         self.mapped = {}
+        self.keysyms_per_code = 0
         self.shift = connection.keysym_to_keycode(XK.string_to_keysym("Shift_L"))
-
-    def prepare(self, text):
-        """Maps now every character of text that the keymap lacks."""
-        for character in text:
-            self.key_for(character)
 
     def type(self, text):
         for keycode, shifted in [self.key_for(character) for character in text]:
@@ -67,7 +62,15 @@ class UnicodeKeyboard:
                       if first + index not in taken and all(map(is_spare_keysym, row))), None)
         if spare is None:
             raise RuntimeError(f"no spare key code left to type {character!r}")
-        self.connection.change_keyboard_mapping(spare, [[keysym] * len(mapping[0])])
+        self.keysyms_per_code = len(mapping[0])
+        self.connection.change_keyboard_mapping(spare, [[keysym] * self.keysyms_per_code])
         self.connection.sync()
         self.mapped[keysym] = spare
         return spare
+
+    def release(self):
+        """Gives back the spare codes mapped here: no symbol on them again."""
+        for keycode in self.mapped.values():
+            self.connection.change_keyboard_mapping(keycode, [[0] * self.keysyms_per_code])
+        self.connection.sync()
+        self.mapped.clear()

@@ -34,6 +34,7 @@ class XDisplay:
 
     def disconnect(self):
         if self.connection is not None:
+            self.keyboard.release()
             self.connection.close()
 
     def environment(self):
@@ -85,10 +86,6 @@ class XDisplay:
     def press(self, window, *keys):
         self.wait_for_focus(window)
         self.xdotool("key", "--delay", "30", *keys)
-
-    def prepare_keys(self, text):
-        """Keys for text, mapped before any program that will be typed into starts."""
-        self.keyboard.prepare(text)
 
     def type_text(self, window, text):
         self.wait_for_focus(window)

@@ -54,7 +54,6 @@ def main():
         chosen = run.root / FOLDER_NAME
         chosen.mkdir()
         expected = windows_path(chosen).lower() + "\\"
-        session.prepare_keys(FOLDER_NAME)
         run.start()
         run.show_detail_page()
         shown_before = run.main_controls()[FOLDER_EDIT].text

@@ -51,7 +51,6 @@ def main():
         page = c_drive_path(session, DEFAULT_OUTPUT_FOLDER) / "desk.htm"
         page.unlink(missing_ok=True)
         try:
-            session.prepare_keys(CHOSEN_FACE)
             run.start()
             run.show_detail_page()
             if run.main_controls()[FONT_BUTTON].text != DEFAULT_FACE:

@@ -42,7 +42,6 @@ def main():
         link_group = only(expected, ADDRESS, NICKNAME)
         style_group = only(expected, COLOR, (STATE, ["SAVE_FOLDER"]), FONT)
 
-        run.server.prepare_keys(TYPED_URL + TYPED_NAME)
         run.start()
         # Slot 1's URL edit has the focus; its name and then slot 2 follow in tab order.
         run.server.press(run.main, "Tab", "Tab")
