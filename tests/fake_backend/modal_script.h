@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/backend.h"
 #include "framework/dialog_host.h"
 #include "framework/gdi.h"
 
@@ -102,6 +103,33 @@ class ModalScript {
   std::vector<const platform::DialogHost*> owners_;
   std::vector<std::string> help_files_;
   std::vector<std::string> opened_;
+};
+
+// A backend whose boxes, pickers, browser, help and shell are the modal
+// script's, which fails the running test on a box nobody scripted; its
+// windows are Base's.
+template <class Base>
+class ScriptedBackend : public Base, public ModalScript {
+ public:
+  using Base::Base;
+
+  int MessageBox(platform::DialogHost* owner, std::string_view text, std::string_view caption,
+                 UINT flags) override {
+    return ShowBox(owner, text, caption, flags);
+  }
+  std::optional<COLORREF> ChooseColor(platform::DialogHost* owner, COLORREF initial,
+                                      std::array<COLORREF, 16>& custom_colors) override {
+    return PickColor(owner, initial, custom_colors);
+  }
+  bool ChooseFont(platform::DialogHost* owner, platform::FontDescription& font, int size_min,
+                  int size_max) override {
+    return PickFont(owner, font, size_min, size_max);
+  }
+  std::string BrowseForFolder(platform::DialogHost* owner, std::string_view title) override {
+    return PickFolder(owner, title);
+  }
+  void OpenHelp(const std::string& help_file) override { RecordHelp(help_file); }
+  void ShellOpen(std::string_view target) override { RecordOpen(target); }
 };
 
 }  // namespace window_test

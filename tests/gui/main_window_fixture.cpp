@@ -10,32 +10,6 @@
 
 namespace window_test {
 
-// A first run sends the page into the test's folder too.
-MainWindowTest::MainWindowTest()
-    : dialog_({.default_folder = dir_.path().string() + "/", .chosen = orlenta::kLinuxFolderRule}) {
-  app_.m_pszProfileName = dir_.File("orlenta.ini");
-  app_.m_pszAppName = "orlenta";
-  app_.SetBackend(ui_);
-  // As the application object does for its run: the window owns every box.
-  app_.m_pMainWnd = &dialog_;
-}
-
-void MainWindowTest::TearDown() {
-  EXPECT_TRUE(ui_.AllAnswersUsed()) << "a scripted box was never shown";
-}
-
-void MainWindowTest::WriteSettings(const std::string& ini_text) const {
-  testing_support::WriteBytes(app_.m_pszProfileName, ini_text);
-}
-
-std::string MainWindowTest::PageFolderSettings() const {
-  return "[KOBARRA ORLENTA-STATE]\r\nSAVE_FOLDER=" + dir_.path().string() + "/\r\n";
-}
-
-std::string MainWindowTest::SettingsText() const {
-  return testing_support::ReadBytes(app_.m_pszProfileName);
-}
-
 testing::AssertionResult MainWindowTest::Open() {
   if (!dialog_.Create()) return testing::AssertionFailure() << "the window was not created";
   // Activation arrives as a window-system event.
