@@ -21,6 +21,7 @@ class CWnd {
   CRect GetRectInParent() const { return host_->ControlRect(id_); }
   void SetFocus() { host_->SetFocus(id_); }
   void Invalidate() { host_->Invalidate(id_); }
+  void SetAccessibleName(std::string_view name) { host_->SetAccessibleName(id_, name); }
 
  protected:
   platform::DialogHost* host_;
@@ -47,7 +48,9 @@ class CTabCtrl : public CWnd {
   using CWnd::CWnd;
   explicit CTabCtrl(const CWnd& control) : CWnd(control) {}
   void InsertItem(int index, std::string_view text) { host_->InsertTab(id_, index, text); }
+  int GetItemCount() const { return host_->GetTabCount(id_); }
   int GetCurSel() const { return host_->GetCurSel(id_); }
+  void SetCurSel(int index) { host_->SetCurSel(id_, index); }
 };
 
 class CSpinButtonCtrl : public CWnd {

@@ -1,5 +1,6 @@
 #include "framework/dialog.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -16,6 +17,18 @@ struct ExchangeFailed {};
 constexpr char kNotAnInteger[] = "整数を入力してください。";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The keys of a tabbed dialog on both systems: Ctrl+Tab and Ctrl+Page Down
+// go to the next page, Ctrl+Shift+Tab and Ctrl+Page Up to the previous one.
+// 0: no page key.
+int PageStepOf(const platform::Message& message) {
+  if (message.modifiers == kControlHeld) {
+    if (message.key == VK_TAB || message.key == VK_NEXT) return 1;
+    if (message.key == VK_PRIOR) return -1;
+  }
+  if (message.modifiers == (kControlHeld | kShiftHeld) && message.key == VK_TAB) return -1;
+  return 0;
+}
 
 }  // namespace
 
@@ -71,20 +84,35 @@ bool CDialog::Create() {
     return false;
   }
   host_->CreateControls();
-  if (SendMessage(MSG{.message = WM_INITDIALOG}) != 0) SetInitialFocus();
+  if (SendMessage(MSG{.message = WM_INITDIALOG}) != 0) FocusFirstTabStop();
   host_->ShowCentred();
   return true;
 }
 
 // The first tab stop that can take the focus gets it; an edit gets it with
 // its whole text selected, so that typing replaces the text.
-void CDialog::SetInitialFocus() {
-  for (const platform::ControlTemplate& control : template_.controls) {
-    if ((control.styles & platform::kTabStop) == 0 || !host_->CanTakeFocus(control.id)) continue;
-    host_->SetFocus(control.id);
-    if (control.kind == platform::ControlKind::kEdit) host_->SelectAllText(control.id);
+void CDialog::FocusFirstTabStop() {
+  for (const platform::ControlTemplate* control : platform::TabOrder(template_)) {
+    if ((control->styles & platform::kTabStop) == 0 || !host_->CanTakeFocus(control->id)) continue;
+    host_->SetFocus(control->id);
+    if (control->kind == platform::ControlKind::kEdit) host_->SelectAllText(control->id);
     return;
   }
+}
+
+bool CDialog::SwitchPage(int step) {
+  const auto& controls = template_.controls;
+  const auto tab =
+      std::ranges::find(controls, platform::ControlKind::kTab, &platform::ControlTemplate::kind);
+  if (tab == controls.end() || !host_->CanTakeFocus(tab->id)) return false;
+  const int count = host_->GetTabCount(tab->id);
+  if (count < 2) return false;
+  host_->SetCurSel(tab->id, (host_->GetCurSel(tab->id) + step + count) % count);
+  // A switch by keys is told as a click on the tab is, and the new page's
+  // first control takes the focus: the old page's may now be hidden.
+  SendMessage(MSG{.message = WM_NOTIFY, .control_id = tab->id, .code = TCN_SELCHANGE});
+  FocusFirstTabStop();
+  return true;
 }
 
 int CDialog::DoModal() {
@@ -180,6 +208,7 @@ LRESULT CDialog::Handle(const MSG& message, LRESULT if_failed, Handling handling
 bool CDialog::OnKey(const MSG& message) {
   return Handle(message, 1, [&]() -> LRESULT {
            if (PreTranslateMessage(message)) return 1;
+           if (const int step = PageStepOf(message); step != 0) return SwitchPage(step) ? 1 : 0;
            if (message.key != VK_F1 || message.modifiers != 0) return 0;
            SendMessage(MSG{.message = WM_COMMAND, .control_id = static_cast<int>(ID_HELP)});
            return 1;

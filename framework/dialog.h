@@ -111,7 +111,10 @@ class CDialog : private platform::DialogEvents {
   void OnDrop(int id, const platform::DropData& data) override;
   LRESULT DefaultFor(const MSG& message);
   // What the dialog manager does when initialisation leaves the focus to it.
-  void SetInitialFocus();
+  void FocusFirstTabStop();
+  // Moves the tab control `step` pages on, wrapping; false without one to
+  // switch.
+  bool SwitchPage(int step);
   // Runs a handling of `message` as the message being handled; a file error
   // leaving it is reported and gives `if_failed`.
   template <class Handling>

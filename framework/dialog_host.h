@@ -59,7 +59,10 @@ class DialogHost {
   virtual int GetCheck(int id) const = 0;
   virtual void SetCheck(int id, int state) = 0;
   virtual void InsertTab(int id, int index, std::string_view text) = 0;
+  virtual int GetTabCount(int id) const = 0;
   virtual int GetCurSel(int id) const = 0;
+  // Selects a tab as the program, not the user: without TCN_SELCHANGE.
+  virtual void SetCurSel(int id, int index) = 0;
   virtual void SetUpDownPos(int id, int position) = 0;
   virtual void SetUpDownRange(int id, int lower, int upper) = 0;
   // Whether the control is enabled and would show with the window: not hidden
@@ -68,6 +71,9 @@ class DialogHost {
   virtual void SetFocus(int id) = 0;
   virtual void SelectAllText(int id) = 0;
   virtual void Invalidate(int id) = 0;
+  // What a screen reader says for the control from now on, in place of the
+  // template's name.
+  virtual void SetAccessibleName(int id, std::string_view name) = 0;
   // The pointer's shape over the window: the cursor picture, or the arrow for
   // none.
   virtual void SetCursor(const Picture* cursor) = 0;

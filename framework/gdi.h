@@ -63,6 +63,8 @@ class CDC {
   virtual void FillRect(const CRect& rect, const CBrush& brush) = 0;
   // The text's top-left corner at (x, y).
   virtual void TextOut(int x, int y, std::string_view text) = 0;
+  // The system's keyboard-focus indicator along the rectangle's edges.
+  virtual void DrawFocusRect(const CRect& rect) = 0;
 };
 
 namespace platform {
@@ -72,6 +74,9 @@ namespace platform {
 // Dialogs know it as DRAWITEMSTRUCT.
 struct DrawItem {
   int CtlID = 0;
+  // ODS_FOCUS while the control has the keyboard focus and the system shows
+  // focus.
+  UINT itemState = 0;
   CRect rcItem;  // the control's own coordinates
   CDC* pDC = nullptr;
 };

@@ -58,4 +58,8 @@ std::string AccessibleName(const platform::ControlTemplate& control) {
   return fixed == std::end(kFixedNames) ? std::string() : std::string(fixed->name);
 }
 
+std::string FontButtonName(std::string_view face) {
+  return std::string(TemplateText(IDC_FONT_BUTTON)) + ": " + std::string(face);
+}
+
 }  // namespace orlenta::res

@@ -16,7 +16,11 @@ using platform::ControlTemplate;
 // The tab control and the frames come first, so that the controls inside them
 // stack above them; then the headings of the link columns.
 constexpr ControlTemplate kFramesAndHeadings[] = {
-    {.id = IDC_TAB, .kind = ControlKind::kTab, .text = "", .rect = {4, 3, 222, 228}},
+    {.id = IDC_TAB,
+     .kind = ControlKind::kTab,
+     .text = "",
+     .styles = platform::kTabStop,
+     .rect = {4, 3, 222, 228}},
     {.id = IDC_LINK_GROUP,
      .kind = ControlKind::kGroupBox,
      .text = "Make URL Display",
@@ -68,13 +72,15 @@ constexpr ControlTemplate NameEdit(int slot) {
 constexpr std::uint32_t kCodeEditStyles =
     platform::kBorder | platform::kReadOnly | platform::kAlignRight;
 
-// The detail page, frame by frame. The generate button is the one tab stop
-// after the link edits.
+// The detail page, frame by frame, in reading order: every control a user
+// works with is a tab stop.
 constexpr ControlTemplate kDetailPage[] = {
     {.id = IDC_BACKCOLOR_BUTTON,
      .kind = ControlKind::kPushButton,
      .text = "背景色",
-     .rect = {19, 30, 53, 16}},
+     .styles = platform::kTabStop,
+     .rect = {19, 30, 53, 16},
+     .described_by = IDC_BACKCOLOR_CODE},
     {.id = IDC_BACKCOLOR_CODE,
      .kind = ControlKind::kEdit,
      .text = "",
@@ -83,7 +89,9 @@ constexpr ControlTemplate kDetailPage[] = {
     {.id = IDC_LINK_BUTTON,
      .kind = ControlKind::kPushButton,
      .text = "リンク色",
-     .rect = {120, 30, 53, 16}},
+     .styles = platform::kTabStop,
+     .rect = {120, 30, 53, 16},
+     .described_by = IDC_LINK_CODE},
     {.id = IDC_LINK_CODE,
      .kind = ControlKind::kEdit,
      .text = "",
@@ -92,7 +100,9 @@ constexpr ControlTemplate kDetailPage[] = {
     {.id = IDC_VISITED_BUTTON,
      .kind = ControlKind::kPushButton,
      .text = "訪問済み色",
-     .rect = {19, 49, 53, 16}},
+     .styles = platform::kTabStop,
+     .rect = {19, 49, 53, 16},
+     .described_by = IDC_VISITED_CODE},
     {.id = IDC_VISITED_CODE,
      .kind = ControlKind::kEdit,
      .text = "",
@@ -101,7 +111,9 @@ constexpr ControlTemplate kDetailPage[] = {
     {.id = IDC_ACTIVE_BUTTON,
      .kind = ControlKind::kPushButton,
      .text = "現在選択の色",
-     .rect = {120, 49, 53, 16}},
+     .styles = platform::kTabStop,
+     .rect = {120, 49, 53, 16},
+     .described_by = IDC_ACTIVE_CODE},
     {.id = IDC_ACTIVE_CODE,
      .kind = ControlKind::kEdit,
      .text = "",
@@ -111,11 +123,14 @@ constexpr ControlTemplate kDetailPage[] = {
     {.id = IDC_STYLE_CHECK,
      .kind = ControlKind::kCheckBox,
      .text = "スタイルシートの使用",
+     .styles = platform::kTabStop,
      .rect = {22, 81, 87, 16}},
     {.id = IDC_HOVER_BUTTON,
      .kind = ControlKind::kPushButton,
      .text = "Ｈｏｖｅｒ",
-     .rect = {120, 80, 53, 16}},
+     .styles = platform::kTabStop,
+     .rect = {120, 80, 53, 16},
+     .described_by = IDC_HOVER_CODE},
     {.id = IDC_HOVER_CODE,
      .kind = ControlKind::kEdit,
      .text = "",
@@ -125,13 +140,15 @@ constexpr ControlTemplate kDetailPage[] = {
      .kind = ControlKind::kLabel,
      .text = "フォントの大きさ",
      .rect = {19, 103, 60, 9}},
-    // The spinner takes the control just before it as its buddy.
+    // The spinner takes the control just before it as its buddy; the two are
+    // one spin button, which takes the focus in the edit.
     {.id = IDC_SIZE_EDIT,
      .kind = ControlKind::kEdit,
      .text = "",
      .styles = platform::kBorder | platform::kReadOnly | platform::kAlignCenter |
-               platform::kAutoHScroll | platform::kGroup,
-     .rect = {66, 108, 20, 12}},
+               platform::kAutoHScroll | platform::kGroup | platform::kTabStop,
+     .rect = {66, 108, 20, 12},
+     .role = platform::AccessibleRole::kSpinButton},
     {.id = IDC_SIZE_SPIN,
      .kind = ControlKind::kUpDown,
      .text = "",
@@ -141,11 +158,12 @@ constexpr ControlTemplate kDetailPage[] = {
     {.id = IDC_FONT_BUTTON,
      .kind = ControlKind::kPushButton,
      .text = "フォント選択",
-     .styles = platform::kClientEdge,
+     .styles = platform::kClientEdge | platform::kTabStop,
      .rect = {107, 99, 107, 16}},
     {.id = IDC_FOLDER_BUTTON,
      .kind = ControlKind::kPushButton,
      .text = "フォルダ選択",
+     .styles = platform::kTabStop,
      .rect = {19, 118, 53, 16}},
     {.id = IDC_FOLDER_EDIT,
      .kind = ControlKind::kEdit,
@@ -180,17 +198,20 @@ constexpr ControlTemplate kDetailPage[] = {
      .text = "―――――――――――――――――――――――――",
      .styles = platform::kDisabled,
      .rect = {15, 194, 200, 6}},
-    // Drawn by the window; disabled so that the pointer reaches the window.
+    // Drawn by the window, which takes the pointer over them; links that the
+    // keyboard reaches.
     {.id = IDC_HOME_PAGE_LABEL,
      .kind = ControlKind::kOwnerDrawButton,
      .text = "Button",
-     .styles = platform::kDisabled,
-     .rect = {17, 200, 143, 13}},
+     .styles = platform::kTabStop,
+     .rect = {17, 200, 143, 13},
+     .role = platform::AccessibleRole::kLink},
     {.id = IDC_MAIL_LABEL,
      .kind = ControlKind::kOwnerDrawButton,
      .text = "Button",
-     .styles = platform::kDisabled,
-     .rect = {17, 211, 130, 13}},
+     .styles = platform::kTabStop,
+     .rect = {17, 211, 130, 13},
+     .role = platform::AccessibleRole::kLink},
 };
 
 constexpr auto kControls = [] {

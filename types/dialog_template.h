@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "os/text_form.h"
 #include "types/picture.h"
@@ -51,6 +52,14 @@ enum ControlStyle : std::uint32_t {
   kUpDownArrowKeys = 1u << 14,
 };
 
+// What a screen reader is told the control is, where its kind alone does not
+// say it.
+enum class AccessibleRole {
+  kOfKind,      // what the system says of its kind
+  kLink,        // opens an address when activated
+  kSpinButton,  // an edit whose number an up-down steps
+};
+
 struct ControlTemplate {
   int id = 0;
   ControlKind kind = ControlKind::kLabel;
@@ -60,7 +69,16 @@ struct ControlTemplate {
   const Icon* icon = nullptr;  // icon controls: the icon shown
   // Edits: what their text is, which keeps a character the code page lacks.
   TextForm text_form = TextForm::kPlain;
+  AccessibleRole role = AccessibleRole::kOfKind;
+  // The control whose text is this one's description to a screen reader,
+  // kept as that text changes; 0: none.
+  int described_by = 0;
 };
+
+// Tab controls and group boxes lie beneath the controls they hold.
+inline bool HoldsOthers(const ControlTemplate& control) {
+  return control.kind == ControlKind::kTab || control.kind == ControlKind::kGroupBox;
+}
 
 // Window styles of the dialog itself.
 enum DialogStyle : std::uint32_t {
@@ -71,7 +89,8 @@ enum DialogStyle : std::uint32_t {
 };
 
 // A dialog template: the controls in template order, which is also Z-order and
-// tab order.
+// tab order, but for the holders of others: they come beneath and after all
+// the rest (TabOrder).
 struct DialogTemplate {
   int id = 0;
   std::string_view caption;
@@ -84,5 +103,9 @@ struct DialogTemplate {
   // control shows.
   std::string (*accessible_name)(const ControlTemplate& control) = nullptr;
 };
+
+// The controls in the order Tab walks them and the system stacks them, from
+// the top: template order, the holders of others last.
+std::vector<const ControlTemplate*> TabOrder(const DialogTemplate& dialog_template);
 
 }  // namespace platform

@@ -15,6 +15,9 @@ constexpr COLORREF kNormalText = 0xFF0000;  // blue
 constexpr COLORREF kHoverText = 0xFFFF88;   // light cyan
 constexpr COLORREF kField = 0xC0C0C0;       // light grey
 constexpr int kDetailPage = 1;
+// Between the focus indicator and the text's field, past the hover look's
+// one-pixel move.
+constexpr int kFocusGap = 2;
 
 std::string MailLabelText() { return std::string("mailto:") + orlenta::build::kMailAddress; }
 
@@ -66,6 +69,12 @@ void CPageBuilderDlg::OnDrawItem(int id, DRAWITEMSTRUCT* item) {
   dc.FillRect(CRect{origin_x, origin_y, origin_x + size.cx, origin_y + size.cy}, CBrush{kField});
   dc.SetTextColor(hover ? kHoverText : kNormalText);
   dc.TextOut(origin_x, origin_y, text);
+  // Around both looks of the text, so that a keyboard user sees which link
+  // Enter opens.
+  if (item->itemState & ODS_FOCUS) {
+    dc.DrawFocusRect(
+        CRect{x - kFocusGap, y - kFocusGap, x + size.cx + kFocusGap, y + size.cy + kFocusGap});
+  }
 }
 
 void CPageBuilderDlg::OnMouseMove(UINT /*flags*/, CPoint point) {
@@ -82,12 +91,18 @@ void CPageBuilderDlg::OnMouseMove(UINT /*flags*/, CPoint point) {
   Default();
 }
 
+void CPageBuilderDlg::OpenLinkLabel(int id) { ShellOpen(LinkLabelTarget(id)); }
+
+void CPageBuilderDlg::OnHomePageLabel() { OpenLinkLabel(ids::IDC_HOME_PAGE_LABEL); }
+
+void CPageBuilderDlg::OnMailLabel() { OpenLinkLabel(ids::IDC_MAIL_LABEL); }
+
 void CPageBuilderDlg::OnLButtonDown(UINT /*flags*/, CPoint /*point*/) {
   const CPoint pointer = CursorPosInClient();
   if (m_homePageLabel.hot.PtInRect(pointer)) {
-    ShellOpen(LinkLabelTarget(ids::IDC_HOME_PAGE_LABEL));
+    OpenLinkLabel(ids::IDC_HOME_PAGE_LABEL);
   } else if (m_mailLabel.hot.PtInRect(pointer)) {
-    ShellOpen(LinkLabelTarget(ids::IDC_MAIL_LABEL));
+    OpenLinkLabel(ids::IDC_MAIL_LABEL);
   } else {
     Default();
   }

@@ -54,6 +54,8 @@ const platform::MessageMap& CPageBuilderDlg::GetMessageMap() const {
       platform::OnMessage(WM_LBUTTONDOWN, &Self::OnLButtonDown),
       platform::OnMessage(WM_SETCURSOR, &Self::OnSetCursor),
       platform::OnCommand(ids::IDC_FONT_BUTTON, BN_CLICKED, &Self::OnFontButton),
+      platform::OnCommand(ids::IDC_HOME_PAGE_LABEL, BN_CLICKED, &Self::OnHomePageLabel),
+      platform::OnCommand(ids::IDC_MAIL_LABEL, BN_CLICKED, &Self::OnMailLabel),
       platform::OnMessage(WM_VSCROLL, &Self::OnVScroll),
   };
   return map;
@@ -138,7 +140,13 @@ void CPageBuilderDlg::OnPaint() {
 
 bool CPageBuilderDlg::PreTranslateMessage(const MSG& message) {
   if (message.message == WM_KEYDOWN && message.key == VK_RETURN) {
-    OnGenerate();
+    // Enter opens a focused link, as it does in a browser; anywhere else it
+    // generates.
+    if (LinkLabelFor(message.control_id) != nullptr) {
+      OpenLinkLabel(message.control_id);
+    } else {
+      OnGenerate();
+    }
     return true;
   }
   if (message.message == WM_KEYDOWN && message.key == VK_ESCAPE) return true;
@@ -192,7 +200,7 @@ void CPageBuilderDlg::OnSelchangeTab(NMHDR* /*header*/, LRESULT* result) {
     SaveLinkGroup();
     ShowControls(orlenta::kLinkPage, SW_HIDE);
     ShowControls(orlenta::kDetailPage, SW_SHOW);
-    GetDlgItem(ids::IDC_FONT_BUTTON).SetWindowText(orlenta::ReadFontFace(Profile()));
+    ShowFontFace(orlenta::ReadFontFace(Profile()));
   }
   *result = 0;
 }

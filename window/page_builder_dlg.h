@@ -46,6 +46,9 @@ class CPageBuilderDlg : public CDialog {
   void OnVisitedColor();
   void OnActiveColor();
   void OnFontButton();
+  // A link label pressed by keyboard or by a screen reader.
+  void OnHomePageLabel();
+  void OnMailLabel();
   void OnVScroll(UINT code, UINT position, CWnd* scroll);
   void OnChooseFolder();
   void OnDrawItem(int id, DRAWITEMSTRUCT* item);
@@ -60,6 +63,10 @@ class CPageBuilderDlg : public CDialog {
   std::string LinkLabelText(int id);
   std::string LinkLabelTarget(int id);
   orlenta::LinkLabel* LinkLabelFor(int id);
+  void OpenLinkLabel(int id);
+  // The face on the font button, which a screen reader says with what the
+  // button is for.
+  void ShowFontFace(const std::string& face);
   void LoadSettings();
   std::error_code SaveLinkGroup();
   std::error_code SaveStyleGroup();

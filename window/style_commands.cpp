@@ -1,5 +1,7 @@
 #include "framework/common_dialogs.h"
+#include "os/program_text.h"
 #include "page/color_code.h"
+#include "res/accessible_names.h"
 #include "res/resource_ids.h"
 #include "settings/settings_store.h"
 #include "window/page_builder_dlg.h"
@@ -43,6 +45,12 @@ void CPageBuilderDlg::PickColor(int kind) {
   UpdateData(false);
 }
 
+void CPageBuilderDlg::ShowFontFace(const std::string& face) {
+  CWnd button = GetDlgItem(ids::IDC_FONT_BUTTON);
+  button.SetWindowText(face);
+  button.SetAccessibleName(orlenta::res::FontButtonName(platform::Utf8OfProgramText(face)));
+}
+
 void CPageBuilderDlg::OnFontButton() {
   LOGFONT font;
   font.lfHeight = 10;
@@ -53,7 +61,7 @@ void CPageBuilderDlg::OnFontButton() {
   picker.m_cf.nSizeMax = kPickerFontSize;
   if (picker.DoModal() != IDOK) return;
 
-  GetDlgItem(ids::IDC_FONT_BUTTON).SetWindowText(font.lfFaceName);
+  ShowFontFace(font.lfFaceName);
   orlenta::WriteFontFace(Profile(), font.lfFaceName);
 }
 

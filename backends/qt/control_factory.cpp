@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <optional>
 
+#include "backends/qt/accessible_controls.h"
 #include "backends/qt/dialog_window.h"
 #include "backends/qt/owner_draw_control.h"
 #include "backends/qt/pictures_qt.h"
@@ -94,15 +95,17 @@ QWidget* CreateWidget(const ControlTemplate& control, DialogWindow& window, QWid
 }
 
 // Only tab stops take the focus from Tab; other inputs still take a click,
-// and frames, labels and drawn controls never take it.
+// and frames and labels never take it. A drawn control takes no pointer, so
+// only Tab gives it the focus.
 Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& control) {
   switch (control.kind) {
     case ControlKind::kLabel:
     case ControlKind::kIcon:
     case ControlKind::kGroupBox:
-    case ControlKind::kOwnerDrawButton:
     case ControlKind::kUpDown:
       return Qt::NoFocus;
+    case ControlKind::kOwnerDrawButton:
+      return Has(control, kTabStop) ? Qt::TabFocus : Qt::NoFocus;
     default:
       return Has(control, kTabStop) ? Qt::StrongFocus : Qt::ClickFocus;
   }
@@ -144,8 +147,12 @@ QWidget* CreateControl(const ControlTemplate& control, std::string_view accessib
                        DialogWindow& window, QWidget* previous) {
   QWidget* widget = CreateWidget(control, window, previous);
   widget->setObjectName(QString::number(control.id));
+  SetAccessibleRole(*widget, control.role);
   widget->setEnabled(!Has(control, kDisabled));
   widget->setFocusPolicy(FocusPolicyOf(control));
+  // The tab row takes the focus for the whole control.
+  if (auto* tab = qobject_cast<TabControl*>(widget))
+    tab->tabBar()->setFocusPolicy(FocusPolicyOf(control));
   if (const std::optional<Qt::CursorShape> cursor = OwnCursorOf(control))
     widget->setCursor(*cursor);
   if (!accessible_name.empty()) widget->setAccessibleName(ToQString(accessible_name));

@@ -27,6 +27,10 @@ UINT VirtualKey(int key) {
       return VK_UP;
     case Qt::Key_Down:
       return VK_DOWN;
+    case Qt::Key_PageUp:
+      return VK_PRIOR;
+    case Qt::Key_PageDown:
+      return VK_NEXT;
     case Qt::Key_F1:
       return VK_F1;
     default:
@@ -52,6 +56,13 @@ bool PassesPointerOn(const QWidget* widget) {
 }
 
 }  // namespace
+
+// The control the widget is or is part of (a tab control's tab row); 0: the
+// window.
+int DialogWindow::ControlIdOf(const QWidget* widget) const {
+  while (widget != nullptr && widget->parentWidget() != this) widget = widget->parentWidget();
+  return widget != nullptr ? widget->objectName().toInt() : 0;
+}
 
 DialogWindow::DialogWindow(DialogEvents& events) : events_(events) {
   // Keys for the window and every control pass the dialog's filter first.
@@ -103,6 +114,7 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
   return events_.OnKey(Message{.message = WM_KEYDOWN,
+                               .control_id = ControlIdOf(widget),
                                .key = VirtualKey(key->key()),
                                .modifiers = Modifiers(key->modifiers())});
 }

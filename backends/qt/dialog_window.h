@@ -27,6 +27,7 @@ class DialogWindow : public QDialog {
   // take the pointer themselves.
   void postPointer(QMouseEvent* event, QWidget* receiver);
   bool eventFilter(QObject* watched, QEvent* event) override;
+  int ControlIdOf(const QWidget* widget) const;
 
   DialogEvents& events_;
 };

@@ -7,16 +7,25 @@ namespace platform::qt {
 class DialogWindow;
 
 // A button the program draws itself. It takes no mouse input: pointer
-// movement and clicks over it reach the dialog.
+// movement and clicks over it reach the dialog. With the focus, Space presses
+// it.
 class OwnerDrawControl : public QWidget {
   Q_OBJECT
 
  public:
   OwnerDrawControl(int id, DialogWindow& window);
 
+  // Tells the dialog the button was pressed.
+  void press();
+
  protected:
   // Every repaint asks the dialog to draw the control in full.
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  // The dialog draws the focus, so a change of it is a repaint.
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   int id_;

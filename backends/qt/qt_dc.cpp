@@ -1,6 +1,9 @@
 #include "backends/qt/qt_dc.h"
 
 #include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QWidget>
 
 #include "backends/qt/font_substitutes.h"
 #include "backends/qt/qt_text.h"
@@ -39,6 +42,15 @@ void QtDC::TextOut(int x, int y, std::string_view text) {
   painter_.setPen(text_color_);
   const QFontMetrics metrics(painter_.font());
   painter_.drawText(QPoint(x, y + metrics.ascent()), ToQString(text));
+}
+
+// The style draws it only once the user has moved the focus by keyboard in
+// this window, as the system hides focus rectangles until then.
+void QtDC::DrawFocusRect(const CRect& rect) {
+  QStyleOptionFocusRect option;
+  option.initFrom(&widget_);
+  option.rect = QRect(rect.left, rect.top, rect.Width(), rect.Height());
+  widget_.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter_, &widget_);
 }
 
 }  // namespace platform::qt

@@ -10,16 +10,19 @@ namespace platform::qt {
 // the drawing calls of the program.
 class QtDC : public CDC {
  public:
-  explicit QtDC(QPainter& painter) : painter_(painter) {}
+  // The widget painted on, whose style draws the focus indicator.
+  QtDC(QPainter& painter, const QWidget& widget) : painter_(painter), widget_(widget) {}
 
   void SelectObject(const CFont& font) override;
   CSize GetTextExtent(std::string_view text) const override;
   void SetTextColor(COLORREF color) override;
   void FillRect(const CRect& rect, const CBrush& brush) override;
   void TextOut(int x, int y, std::string_view text) override;
+  void DrawFocusRect(const CRect& rect) override;
 
  private:
   QPainter& painter_;
+  const QWidget& widget_;
   QColor text_color_ = Qt::black;
 };
 

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "backends/qt/accessible_controls.h"
 #include "backends/qt/control_factory.h"
 #include "backends/qt/dialog_window.h"
 #include "backends/qt/drop_target.h"
@@ -37,6 +38,7 @@ Qt::WindowFlags WindowFlagsOf(std::uint32_t styles) {
 
 QtDialogHost::QtDialogHost(const DialogTemplate& dialog_template, DialogEvents& events)
     : template_(dialog_template), events_(events), window_(new DialogWindow(events)) {
+  InstallAccessibleControls();
   window_->setWindowFlags(WindowFlagsOf(template_.styles));
   window_->setWindowTitle(ToQString(template_.caption));
   QFont font(InstalledFamilyFor(ToQString(template_.font_face)));
@@ -60,20 +62,34 @@ Widget* QtDialogHost::controlAs(int id) const {
 void QtDialogHost::CreateControls() {
   const DialogBaseUnits units = BaseUnitsOf(window_->font());
   QWidget* previous = nullptr;
-  QWidget* previous_tab_stop = nullptr;
   for (const ControlTemplate& control : template_.controls) {
     const std::string accessible_name =
         template_.accessible_name != nullptr ? template_.accessible_name(control) : std::string();
     QWidget* widget = CreateControl(control, accessible_name, *window_, previous);
     widget->setGeometry(units.ToPixels(control.rect));
     controls_.insert(control.id, widget);
-    if (control.styles & kTabStop) {
-      if (previous_tab_stop != nullptr) QWidget::setTabOrder(previous_tab_stop, widget);
-      previous_tab_stop = widget;
-    }
     if (auto* up_down = qobject_cast<UpDownControl*>(widget)) up_down->attachToBuddy();
     previous = widget;
   }
+  QWidget* previous_tab_stop = nullptr;
+  for (const ControlTemplate* control : TabOrder(template_)) {
+    if ((control->styles & kTabStop) == 0) continue;
+    QWidget* widget = controls_.value(control->id);
+    if (previous_tab_stop != nullptr) QWidget::setTabOrder(previous_tab_stop, widget);
+    previous_tab_stop = widget;
+  }
+  for (const ControlTemplate& control : template_.controls) {
+    if (control.described_by != 0) DescribeBy(controls_.value(control.id), control.described_by);
+  }
+}
+
+// The description follows the describing control's text as it changes.
+void QtDialogHost::DescribeBy(QWidget* described, int describing_id) {
+  auto* describing = controlAs<QLineEdit>(describing_id);
+  if (described == nullptr || describing == nullptr) return;
+  described->setAccessibleDescription(describing->text());
+  QObject::connect(describing, &QLineEdit::textChanged, described,
+                   [described](const QString& text) { described->setAccessibleDescription(text); });
 }
 
 void QtDialogHost::AcceptDrops(std::vector<std::string> formats) {
@@ -158,14 +174,29 @@ void QtDialogHost::SetCheck(int id, int state) {
 void QtDialogHost::InsertTab(int id, int index, std::string_view text) {
   if (auto* tab = controlAs<TabControl>(id)) {
     const QSignalBlocker quiet(tab->tabBar());  // inserting is no user selection
-    tab->tabBar()->insertTab(index, ToQString(text));
+    const QString label = ToQString(text);
+    tab->tabBar()->insertTab(index, label);
+    // Blanks that pad a tab are its width, not its name.
+    tab->tabBar()->setAccessibleTabName(index, label.trimmed());
     tab->tabBar()->setGeometry(0, 0, tab->width(), tab->tabBar()->sizeHint().height());
   }
+}
+
+int QtDialogHost::GetTabCount(int id) const {
+  const auto* tab = controlAs<TabControl>(id);
+  return tab != nullptr ? tab->tabBar()->count() : 0;
 }
 
 int QtDialogHost::GetCurSel(int id) const {
   const auto* tab = controlAs<TabControl>(id);
   return tab != nullptr ? tab->tabBar()->currentIndex() : -1;
+}
+
+void QtDialogHost::SetCurSel(int id, int index) {
+  if (auto* tab = controlAs<TabControl>(id)) {
+    const QSignalBlocker quiet(tab->tabBar());
+    tab->tabBar()->setCurrentIndex(index);
+  }
 }
 
 void QtDialogHost::SetUpDownPos(int id, int position) {
@@ -191,6 +222,10 @@ void QtDialogHost::SelectAllText(int id) {
 
 void QtDialogHost::Invalidate(int id) {
   if (QWidget* widget = control(id)) widget->update();
+}
+
+void QtDialogHost::SetAccessibleName(int id, std::string_view name) {
+  if (QWidget* widget = control(id)) widget->setAccessibleName(ToQString(name));
 }
 
 void QtDialogHost::SetCursor(const Picture* cursor) {

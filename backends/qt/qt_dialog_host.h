@@ -35,13 +35,16 @@ class QtDialogHost : public DialogHost {
   int GetCheck(int id) const override;
   void SetCheck(int id, int state) override;
   void InsertTab(int id, int index, std::string_view text) override;
+  int GetTabCount(int id) const override;
   int GetCurSel(int id) const override;
+  void SetCurSel(int id, int index) override;
   void SetUpDownPos(int id, int position) override;
   void SetUpDownRange(int id, int lower, int upper) override;
   bool CanTakeFocus(int id) const override;
   void SetFocus(int id) override;
   void SelectAllText(int id) override;
   void Invalidate(int id) override;
+  void SetAccessibleName(int id, std::string_view name) override;
   void SetCursor(const Picture* cursor) override;
 
   QDialog* window() const;
@@ -50,6 +53,7 @@ class QtDialogHost : public DialogHost {
  private:
   template <class Widget>
   Widget* controlAs(int id) const;
+  void DescribeBy(QWidget* described, int describing_id);
 
   const DialogTemplate& template_;
   DialogEvents& events_;

@@ -23,9 +23,7 @@ TabControl::TabControl(QWidget* parent) : QWidget(parent), tab_bar_(new TabRow(t
   tab_bar_->setDrawBase(false);
   tab_bar_->setExpanding(false);
   tab_bar_->setUsesScrollButtons(false);
-  // The control has no tab stop: its tab row takes the focus by click only,
-  // and holds it for the whole control.
-  tab_bar_->setFocusPolicy(Qt::ClickFocus);
+  // The tab row holds the focus for the whole control.
   setFocusProxy(tab_bar_);
   // The tab row takes the pointer; the page frame below it passes it to the
   // window and shows the window's cursor.

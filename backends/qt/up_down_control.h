@@ -15,7 +15,10 @@ class UpDownControl : public QWidget {
  public:
   UpDownControl(QLineEdit* buddy, bool aligned_right, QWidget* parent);
 
+  QLineEdit* buddy() const { return buddy_; }
   int position() const { return position_; }
+  int lower() const { return lower_; }
+  int upper() const { return upper_; }
   void setPosition(int position);
   void setRange(int lower, int upper);
   void step(int delta);

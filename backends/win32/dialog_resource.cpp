@@ -65,10 +65,6 @@ class TemplateWriter {
   std::vector<unsigned char> bytes_;
 };
 
-bool HoldsOthers(const ControlTemplate& control) {
-  return control.kind == ControlKind::kTab || control.kind == ControlKind::kGroupBox;
-}
-
 }  // namespace
 
 ControlWindowStyle WindowStyleOf(const ControlTemplate& control) {
@@ -161,13 +157,9 @@ std::vector<DWORD> BuildDialogResource(const DialogTemplate& dialog_template) {
   out.Byte(DEFAULT_CHARSET);
   out.Text(dialog_template.font_face);
 
-  // The system stacks each control under the ones made before it, so the
-  // tab control and the frames are made last, beneath what they hold.
-  for (const bool holders : {false, true}) {
-    for (const ControlTemplate& control : dialog_template.controls) {
-      if (HoldsOthers(control) == holders) WriteItem(out, control);
-    }
-  }
+  // The system stacks each control under the ones made before it, and its
+  // Tab walks them in that order.
+  for (const ControlTemplate* control : TabOrder(dialog_template)) WriteItem(out, *control);
   return out.Finish();
 }
 

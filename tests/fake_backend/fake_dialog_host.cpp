@@ -25,9 +25,10 @@ bool IsButton(ControlKind kind) {
          kind == ControlKind::kCheckBox;
 }
 
-// Frames, labels, icons, drawn controls and the up-down never take the focus.
+// Frames, labels, icons and the up-down never take the focus.
 bool CanEverTakeFocus(ControlKind kind) {
-  return kind == ControlKind::kEdit || kind == ControlKind::kTab || IsButton(kind);
+  return kind == ControlKind::kEdit || kind == ControlKind::kTab ||
+         kind == ControlKind::kOwnerDrawButton || IsButton(kind);
 }
 
 }  // namespace
@@ -145,9 +146,19 @@ void FakeDialogHost::InsertTab(int id, int index, std::string_view text) {
   }
 }
 
+int FakeDialogHost::GetTabCount(int id) const {
+  const Control* control = Find(id);
+  return control != nullptr ? static_cast<int>(control->tabs.size()) : 0;
+}
+
 int FakeDialogHost::GetCurSel(int id) const {
   const Control* control = Find(id);
   return control != nullptr ? control->current_tab : -1;
+}
+
+void FakeDialogHost::SetCurSel(int id, int index) {
+  Control& tab = At(id);
+  if (index >= 0 && index < static_cast<int>(tab.tabs.size())) tab.current_tab = index;
 }
 
 void FakeDialogHost::SetUpDownPos(int id, int position) {
@@ -182,6 +193,17 @@ void FakeDialogHost::SelectAllText(int id) {
 
 void FakeDialogHost::Invalidate(int /*id*/) { Changed(); }
 
+void FakeDialogHost::SetAccessibleName(int id, std::string_view name) {
+  At(id).accessible_name = std::string(name);
+}
+
+std::string FakeDialogHost::AccessibleName(int id) const {
+  const Control* control = Find(id);
+  if (control == nullptr) return {};
+  if (control->accessible_name) return *control->accessible_name;
+  return template_.accessible_name != nullptr ? template_.accessible_name(*control->source)
+                                              : std::string();
+}
 bool FakeDialogHost::TakesInput(int id) const {
   const Control* control = Find(id);
   if (!window_shown_) {
@@ -199,6 +221,8 @@ void FakeDialogHost::Click(int id) {
   if (!TakesInput(id)) return;
   Control& control = At(id);
   const ControlKind kind = control.source->kind;
+  // The pointer over a drawn control is the window's.
+  if (kind == ControlKind::kOwnerDrawButton) return;
   if (CanEverTakeFocus(kind) && kind != ControlKind::kTab) focused_ = id;
   if (!IsButton(kind)) return;
   if (kind == ControlKind::kCheckBox) {
@@ -238,19 +262,34 @@ void FakeDialogHost::Press(UINT key, UINT modifiers) {
   const bool taken = events_.OnKey(platform::Message{
       .message = WM_KEYDOWN, .control_id = focused_, .key = key, .modifiers = modifiers});
   // What the window system does with a key the dialog left alone.
-  if (!taken && key == VK_TAB) {
+  if (!taken && key == VK_TAB && (modifiers & ~kShiftHeld) == 0) {
     MoveFocus((modifiers & kShiftHeld) == 0);
   } else if (!taken && (key == VK_UP || key == VK_DOWN)) {
     if (const int up_down = UpDownOfBuddy(focused_)) StepUpDown(up_down, key == VK_UP ? 1 : -1);
+  } else if (!taken && key == VK_SPACE && modifiers == 0) {
+    PressFocusedButton();
   }
   DeliverPosted();
 }
 
+// Space on a focused button presses it; a check box toggles.
+void FakeDialogHost::PressFocusedButton() {
+  const Control* control = Find(focused_);
+  if (control == nullptr) return;
+  const ControlKind kind = control->source->kind;
+  if (!IsButton(kind) && kind != ControlKind::kOwnerDrawButton) return;
+  if (kind == ControlKind::kCheckBox) {
+    At(focused_).check = control->check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
+  }
+  events_.OnMessage(
+      platform::Message{.message = WM_COMMAND, .control_id = focused_, .code = BN_CLICKED});
+}
+
 void FakeDialogHost::MoveFocus(bool forward) {
   std::vector<int> stops;
-  for (const platform::ControlTemplate& source : template_.controls) {
-    if ((source.styles & platform::kTabStop) != 0 && CanTakeFocus(source.id)) {
-      stops.push_back(source.id);
+  for (const platform::ControlTemplate* source : platform::TabOrder(template_)) {
+    if ((source->styles & platform::kTabStop) != 0 && CanTakeFocus(source->id)) {
+      stops.push_back(source->id);
     }
   }
   if (stops.empty()) return;

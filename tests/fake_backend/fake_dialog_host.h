@@ -41,13 +41,16 @@ class FakeDialogHost : public platform::DialogHost {
   int GetCheck(int id) const override;
   void SetCheck(int id, int state) override;
   void InsertTab(int id, int index, std::string_view text) override;
+  int GetTabCount(int id) const override;
   int GetCurSel(int id) const override;
+  void SetCurSel(int id, int index) override;
   void SetUpDownPos(int id, int position) override;
   void SetUpDownRange(int id, int lower, int upper) override;
   bool CanTakeFocus(int id) const override;
   void SetFocus(int id) override;
   void SelectAllText(int id) override;
   void Invalidate(int id) override;
+  void SetAccessibleName(int id, std::string_view name) override;
   void SetCursor(const platform::Picture* /*cursor*/) override {}
 
   // The user's actions. Each acts only where a user could: on a control that
@@ -75,6 +78,8 @@ class FakeDialogHost : public platform::DialogHost {
   bool IsShown(int id) const;
   int Focused() const { return focused_; }
   std::string SelectedText(int id) const;
+  // What a screen reader says for the control.
+  std::string AccessibleName(int id) const;
 
  private:
   struct Control {
@@ -93,6 +98,8 @@ class FakeDialogHost : public platform::DialogHost {
     int upper = 100;
     int position = 0;
     int buddy = 0;  // up-down: the edit before it in the template
+    // Set by the program, in place of the template's.
+    std::optional<std::string> accessible_name;
   };
 
   Control& At(int id);
@@ -100,6 +107,7 @@ class FakeDialogHost : public platform::DialogHost {
   bool TakesInput(int id) const;
   bool IsEdit(const Control& control) const;
   void MoveFocus(bool forward);
+  void PressFocusedButton();
   void Changed() { needs_paint_ = true; }
   void Post(std::function<void()> work) { posted_.push_back(std::move(work)); }
   int UpDownOfBuddy(int edit_id) const;

@@ -38,13 +38,16 @@ class MockHost : public DialogHost {
   MOCK_METHOD(int, GetCheck, (int), (const, override));
   MOCK_METHOD(void, SetCheck, (int, int), (override));
   MOCK_METHOD(void, InsertTab, (int, int, std::string_view), (override));
+  MOCK_METHOD(int, GetTabCount, (int), (const, override));
   MOCK_METHOD(int, GetCurSel, (int), (const, override));
+  MOCK_METHOD(void, SetCurSel, (int, int), (override));
   MOCK_METHOD(void, SetUpDownPos, (int, int), (override));
   MOCK_METHOD(void, SetUpDownRange, (int, int, int), (override));
   MOCK_METHOD(bool, CanTakeFocus, (int), (const, override));
   MOCK_METHOD(void, SetFocus, (int), (override));
   MOCK_METHOD(void, SelectAllText, (int), (override));
   MOCK_METHOD(void, Invalidate, (int), (override));
+  MOCK_METHOD(void, SetAccessibleName, (int, std::string_view), (override));
   MOCK_METHOD(void, SetCursor, (const platform::Picture*), (override));
 };
 

@@ -45,16 +45,21 @@ TEST(Dialog102Test, HoldsEachControlOfTheWindowOnce) {
   EXPECT_EQ(ids, expected);
 }
 
-TEST(Dialog102Test, TabGoesThroughTheLinkSlotsRowByRowThenToGenerate) {
+// Every control a user works with is a tab stop, not only the link edits and
+// the generate button, so that the keyboard reaches the whole detail page.
+TEST(Dialog102Test, TabWalksTheLinkSlotsThenTheDetailPageThenTheTabRow) {
   std::vector<int> expected;
   for (int slot = 1; slot <= orlenta::kLinkSlotCount; ++slot) {
     expected.push_back(UrlEditId(slot));
     expected.push_back(NameEditId(slot));
   }
-  expected.push_back(IDC_GENERATE);
+  expected.insert(expected.end(),
+                  {IDC_BACKCOLOR_BUTTON, IDC_LINK_BUTTON, IDC_VISITED_BUTTON, IDC_ACTIVE_BUTTON,
+                   IDC_STYLE_CHECK, IDC_HOVER_BUTTON, IDC_SIZE_EDIT, IDC_FONT_BUTTON,
+                   IDC_FOLDER_BUTTON, IDC_GENERATE, IDC_HOME_PAGE_LABEL, IDC_MAIL_LABEL, IDC_TAB});
   std::vector<int> tab_stops;
-  for (const auto& control : Controls()) {
-    if (control.styles & platform::kTabStop) tab_stops.push_back(control.id);
+  for (const ControlTemplate* control : platform::TabOrder(Dialog102())) {
+    if (control->styles & platform::kTabStop) tab_stops.push_back(control->id);
   }
 
   EXPECT_EQ(tab_stops, expected);
@@ -83,12 +88,26 @@ TEST(Dialog102Test, FramesComeBeforeTheControlsInsideThem) {
 
 // Disabled, they leave pointer movement and clicks to the window, which
 // draws them and opens their targets.
-TEST(Dialog102Test, LinkLabelsAreDisabledOwnerDrawnButtons) {
+TEST(Dialog102Test, LinkLabelsAreEnabledDrawnLinks) {
   for (const int id : {IDC_HOME_PAGE_LABEL, IDC_MAIL_LABEL}) {
     const auto* label = FindControl(id);
     ASSERT_NE(label, nullptr) << id;
     EXPECT_EQ(label->kind, ControlKind::kOwnerDrawButton) << id;
-    EXPECT_TRUE(label->styles & platform::kDisabled) << id;
+    EXPECT_EQ(label->role, platform::AccessibleRole::kLink) << id;
+    EXPECT_FALSE(label->styles & platform::kDisabled) << id;
+  }
+}
+
+// A screen reader hears each colour button with the code it gives.
+TEST(Dialog102Test, EachColourButtonIsDescribedByTheCodeBesideIt) {
+  const std::pair<int, int> described[] = {
+      {IDC_HOVER_BUTTON, IDC_HOVER_CODE},   {IDC_BACKCOLOR_BUTTON, IDC_BACKCOLOR_CODE},
+      {IDC_LINK_BUTTON, IDC_LINK_CODE},     {IDC_VISITED_BUTTON, IDC_VISITED_CODE},
+      {IDC_ACTIVE_BUTTON, IDC_ACTIVE_CODE},
+  };
+  for (const auto& [button, code] : described) {
+    ASSERT_NE(FindControl(button), nullptr) << button;
+    EXPECT_EQ(FindControl(button)->described_by, code) << button;
   }
 }
 

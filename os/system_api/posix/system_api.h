@@ -50,9 +50,15 @@ inline constexpr UINT TCN_SELCHANGE = static_cast<UINT>(-551);
 inline constexpr UINT VK_TAB = 0x09;
 inline constexpr UINT VK_RETURN = 0x0D;
 inline constexpr UINT VK_ESCAPE = 0x1B;
+inline constexpr UINT VK_SPACE = 0x20;
+inline constexpr UINT VK_PRIOR = 0x21;  // Page Up
+inline constexpr UINT VK_NEXT = 0x22;   // Page Down
 inline constexpr UINT VK_UP = 0x26;
 inline constexpr UINT VK_DOWN = 0x28;
 inline constexpr UINT VK_F1 = 0x70;
+
+// Owner-drawn item states.
+inline constexpr UINT ODS_FOCUS = 0x0010;
 
 // Dialog results and message-box answers.
 inline constexpr int IDOK = 1;
