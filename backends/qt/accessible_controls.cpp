@@ -11,13 +11,6 @@
 namespace platform::qt {
 namespace {
 
-constexpr char kRoleProperty[] = "orlentaAccessibleRole";
-
-AccessibleRole RoleOf(const QObject& object) {
-  return static_cast<AccessibleRole>(
-      object.property(kRoleProperty).toInt());  // none set: kOfKind, zero
-}
-
 // The up-down whose buddy the edit is.
 UpDownControl* UpDownOf(const QLineEdit& edit) {
   if (edit.parentWidget() == nullptr) return nullptr;
@@ -100,27 +93,18 @@ class LinkAccessible : public QAccessibleWidget {
   OwnerDrawControl& control_;
 };
 
+// Asked for as soon as a widget is made, so what it is must be known from
+// its construction on.
 QAccessibleInterface* AccessibleControlFor(const QString& /*class_name*/, QObject* object) {
-  if (object == nullptr) return nullptr;
-  switch (RoleOf(*object)) {
-    case AccessibleRole::kSpinButton:
-      if (auto* edit = qobject_cast<QLineEdit*>(object)) return new SpinButtonAccessible(*edit);
-      return nullptr;
-    case AccessibleRole::kLink:
-      if (auto* control = qobject_cast<OwnerDrawControl*>(object))
-        return new LinkAccessible(*control);
-      return nullptr;
-    case AccessibleRole::kOfKind:
-      return nullptr;
+  if (auto* edit = qobject_cast<SpinButtonEdit*>(object)) return new SpinButtonAccessible(*edit);
+  auto* control = qobject_cast<OwnerDrawControl*>(object);
+  if (control != nullptr && control->role() == AccessibleRole::kLink) {
+    return new LinkAccessible(*control);
   }
   return nullptr;
 }
 
 }  // namespace
-
-void SetAccessibleRole(QWidget& widget, AccessibleRole role) {
-  if (role != AccessibleRole::kOfKind) widget.setProperty(kRoleProperty, static_cast<int>(role));
-}
 
 void InstallAccessibleControls() {
   static const bool installed = [] {

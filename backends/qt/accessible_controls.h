@@ -1,14 +1,20 @@
 #pragma once
 
+#include <QLineEdit>
 #include <QWidget>
 
 #include "types/dialog_template.h"
 
 namespace platform::qt {
 
-// Marks a control's widget with the role the template gives it, which the
-// accessibility factory below then answers for.
-void SetAccessibleRole(QWidget& widget, AccessibleRole role);
+// The edit of a spin button, the part that takes the focus: a class of its
+// own, so that screen readers are told it is the spin button and not an edit.
+class SpinButtonEdit : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  using QLineEdit::QLineEdit;
+};
 
 // Lets screen readers see controls with a template role as what they are: a
 // spin button's edit as a spin button with its number as the value, which a

@@ -32,7 +32,8 @@ void PostClicks(QAbstractButton* button, const ControlTemplate& control, DialogW
 }
 
 QWidget* CreateEdit(const ControlTemplate& control, QWidget* parent) {
-  auto* edit = new QLineEdit(parent);
+  auto* edit = control.role == AccessibleRole::kSpinButton ? new SpinButtonEdit(parent)
+                                                           : new QLineEdit(parent);
   edit->setReadOnly(Has(control, kReadOnly));
   edit->setFrame(Has(control, kBorder));
   if (Has(control, kAlignCenter)) edit->setAlignment(Qt::AlignCenter);
@@ -89,7 +90,7 @@ QWidget* CreateWidget(const ControlTemplate& control, DialogWindow& window, QWid
     case ControlKind::kDefaultPushButton:
       return CreateButton(control, window);
     case ControlKind::kOwnerDrawButton:
-      return new OwnerDrawControl(control.id, window);
+      return new OwnerDrawControl(control.id, control.role, window);
   }
   return new QWidget(&window);
 }
@@ -147,7 +148,6 @@ QWidget* CreateControl(const ControlTemplate& control, std::string_view accessib
                        DialogWindow& window, QWidget* previous) {
   QWidget* widget = CreateWidget(control, window, previous);
   widget->setObjectName(QString::number(control.id));
-  SetAccessibleRole(*widget, control.role);
   widget->setEnabled(!Has(control, kDisabled));
   widget->setFocusPolicy(FocusPolicyOf(control));
   // The tab row takes the focus for the whole control.

@@ -9,8 +9,8 @@
 
 namespace platform::qt {
 
-OwnerDrawControl::OwnerDrawControl(int id, DialogWindow& window)
-    : QWidget(&window), id_(id), window_(window) {
+OwnerDrawControl::OwnerDrawControl(int id, AccessibleRole role, DialogWindow& window)
+    : QWidget(&window), id_(id), role_(role), window_(window) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 

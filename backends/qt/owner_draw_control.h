@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "types/dialog_template.h"
+
 namespace platform::qt {
 
 class DialogWindow;
@@ -13,7 +15,10 @@ class OwnerDrawControl : public QWidget {
   Q_OBJECT
 
  public:
-  OwnerDrawControl(int id, DialogWindow& window);
+  // `role`: what a screen reader is told it is.
+  OwnerDrawControl(int id, AccessibleRole role, DialogWindow& window);
+
+  AccessibleRole role() const { return role_; }
 
   // Tells the dialog the button was pressed.
   void press();
@@ -29,6 +34,7 @@ class OwnerDrawControl : public QWidget {
 
  private:
   int id_;
+  AccessibleRole role_;
   DialogWindow& window_;
 };
 

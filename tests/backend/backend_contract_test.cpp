@@ -153,17 +153,20 @@ TEST_F(BackendContractTest, FocusSetBeforeTheWindowShowsIsTheresOnceItShows) {
   EXPECT_EQ(subject_->FocusedControl(host()), ids::UrlEditId(3));
 }
 
-// Tab from the first URL: the next tab stop in template order that can take
-// the focus.
+// Tab from a control: the next tab stop in tab order that can take the
+// focus; the tab row comes after the last control.
 struct TabCase {
   const char* name;
+  int from;
   int hidden;  // 0: none
   int reached;
 };
 
 const TabCase kTabCases[] = {
-    {"NextInTemplateOrder", 0, ids::NameEditId(1)},
-    {"PastAHiddenControl", ids::NameEditId(1), ids::UrlEditId(2)},
+    {"NextInTemplateOrder", ids::UrlEditId(1), 0, ids::NameEditId(1)},
+    {"PastAHiddenControl", ids::UrlEditId(1), ids::NameEditId(1), ids::UrlEditId(2)},
+    {"ToALink", ids::IDC_GENERATE, 0, ids::IDC_HOME_PAGE_LABEL},
+    {"TabRowAfterTheLastControl", ids::IDC_MAIL_LABEL, 0, ids::IDC_TAB},
 };
 
 class TabOrderTest : public BackendContractTest, public testing::WithParamInterface<TabCase> {};
@@ -171,7 +174,7 @@ class TabOrderTest : public BackendContractTest, public testing::WithParamInterf
 TEST_P(TabOrderTest, TabReachesTheNextTabStopThatCanTakeFocus) {
   Open();
   if (GetParam().hidden != 0) host().Show(GetParam().hidden, SW_HIDE);
-  host().SetFocus(ids::UrlEditId(1));
+  host().SetFocus(GetParam().from);
   subject_->Settle(host());
 
   subject_->PressTab(host());
@@ -228,6 +231,19 @@ TEST_F(BackendContractTest, InsertedTabsSelectTheFirstWithoutANoticeAndAClickSel
   const std::vector<Message> notices = events_.Notices(TCN_SELCHANGE);
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_EQ(notices[0].control_id, ids::IDC_TAB);
+}
+
+TEST_F(BackendContractTest, TheProgramSelectsATabWithoutANotice) {
+  Open();
+  host().InsertTab(ids::IDC_TAB, 0, "リンク先設定画面");
+  host().InsertTab(ids::IDC_TAB, 1, "詳細設定画面");
+
+  host().SetCurSel(ids::IDC_TAB, 1);
+  subject_->Settle(host());
+
+  EXPECT_EQ(host().GetTabCount(ids::IDC_TAB), 2);
+  EXPECT_EQ(host().GetCurSel(ids::IDC_TAB), 1);
+  EXPECT_TRUE(events_.Notices(TCN_SELCHANGE).empty());
 }
 
 // A drag's formats as (type, bytes), which compare and print.

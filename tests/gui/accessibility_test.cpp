@@ -1,8 +1,12 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QAccessibleValueInterface>
+#include <QApplication>
+#include <QLineEdit>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "build_config.h"
 #include "gui/main_window_fixture.h"
@@ -96,11 +100,91 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"StyleCheckBox", ids::IDC_STYLE_CHECK, "スタイルシートの使用"}),
     CaseName{});
 
-TEST_F(AccessibilityTest, FontButtonIsNamedByTheFaceItShows) {
+TEST_F(AccessibilityTest, FontButtonIsNamedByWhatItIsForAndTheFaceItShows) {
   WriteSettings("[KOBARRA ORLENTA-FONT]\r\nFONT-TYPE=IPAex明朝\r\n");
   ASSERT_TRUE(Open());
   ClickTab(1);
-  EXPECT_EQ(NameOf(ids::IDC_FONT_BUTTON), "IPAex明朝");
+  EXPECT_EQ(NameOf(ids::IDC_FONT_BUTTON), "フォント選択: IPAex明朝");
+}
+
+QAccessibleInterface* InterfaceOf(QWidget* widget) {
+  return QAccessible::queryAccessibleInterface(widget);
+}
+
+// The number the edit shows is the value, a stored one outside the range too;
+// a reader's new value is stepped to within the range, as the arrows step.
+TEST_F(AccessibilityTest, SizeIsASpinButtonWhoseValueIsTheSizeAndWhichAReaderCanSet) {
+  WriteSettings("[KOBARRA ORLENTA-FONT]\r\nFONT-SIZE=12\r\n");
+  ASSERT_TRUE(Open());
+  ClickTab(1);
+  QAccessibleInterface* spin = InterfaceOf(Control(ids::IDC_SIZE_EDIT));
+  ASSERT_NE(spin, nullptr);
+  ASSERT_EQ(spin->role(), QAccessible::SpinBox);
+  QAccessibleValueInterface* value = spin->valueInterface();
+  ASSERT_NE(value, nullptr);
+
+  EXPECT_EQ(spin->text(QAccessible::Name).toStdString(), "フォントの大きさ");
+  EXPECT_EQ(value->currentValue().toInt(), 12);
+  EXPECT_EQ(value->minimumValue().toInt(), 1);
+  EXPECT_EQ(value->maximumValue().toInt(), 7);
+
+  value->setCurrentValue(3);
+  EXPECT_EQ(ControlAs<QLineEdit>(ids::IDC_SIZE_EDIT)->text().toStdString(), "3");
+  spin->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+  EXPECT_EQ(value->currentValue().toInt(), 4);
+  value->setCurrentValue(99);
+  EXPECT_EQ(value->currentValue().toInt(), 7);
+}
+
+TEST_F(AccessibilityTest, LinkLabelsAreEnabledLinksWhosePressOpensTheirAddress) {
+  ASSERT_TRUE(Open());
+  ClickTab(1);
+  for (const int id : {ids::IDC_HOME_PAGE_LABEL, ids::IDC_MAIL_LABEL}) {
+    QAccessibleInterface* link = InterfaceOf(Control(id));
+    ASSERT_NE(link, nullptr) << id;
+    EXPECT_EQ(link->role(), QAccessible::Link) << id;
+    EXPECT_FALSE(link->state().disabled) << id;
+    EXPECT_TRUE(link->state().focusable) << id;
+    ASSERT_NE(link->actionInterface(), nullptr) << id;
+    EXPECT_TRUE(
+        link->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()))
+        << id;
+  }
+
+  InterfaceOf(Control(ids::IDC_HOME_PAGE_LABEL))
+      ->actionInterface()
+      ->doAction(QAccessibleActionInterface::pressAction());
+  QApplication::processEvents();
+
+  EXPECT_EQ(ui_.opened(), std::vector<std::string>{orlenta::build::kHomePageUrl});
+}
+
+// The code beside a colour button is what the button gives; it follows a pick.
+TEST_F(AccessibilityTest, ColourButtonIsDescribedByItsCode) {
+  WriteSettings("[KOBARRA ORLENTA-COLOR]\r\nBACKCOLOR=123456\r\n");
+  ASSERT_TRUE(Open());
+  ClickTab(1);
+  QAccessibleInterface* button = InterfaceOf(Control(ids::IDC_BACKCOLOR_BUTTON));
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(QAccessible::Description).toStdString(), "123456");
+
+  ui_.AnswerColor({RGB(255, 0, 0)});
+  ClickButton(ids::IDC_BACKCOLOR_BUTTON);
+
+  EXPECT_EQ(button->text(QAccessible::Description).toStdString(), "FF0000");
+}
+
+TEST_F(AccessibilityTest, TabsAreNamedWithoutThePaddingThatWidensThem) {
+  ASSERT_TRUE(Open());
+  QAccessibleInterface* row = InterfaceOf(TabBar());
+  ASSERT_NE(row, nullptr);
+  std::vector<std::string> names;
+  for (int i = 0; i < row->childCount(); ++i) {
+    if (row->child(i)->role() == QAccessible::PageTab) {
+      names.push_back(row->child(i)->text(QAccessible::Name).toStdString());
+    }
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"リンク先設定画面", "詳細設定画面"}));
 }
 
 }  // namespace

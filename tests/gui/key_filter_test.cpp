@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "build_config.h"
 #include "gui/main_window_fixture.h"
 #include "res/resource_ids.h"
 #include "support/case_name.h"
@@ -103,35 +104,106 @@ using TabOrderTest = MainWindowTest;
 
 int FocusedControlId() {
   const QWidget* focus = QApplication::focusWidget();
+  while (focus != nullptr && focus->objectName().isEmpty()) focus = focus->parentWidget();
   return focus != nullptr ? focus->objectName().toInt() : 0;
 }
 
-TEST_F(TabOrderTest, TabWalksTheLinkSlotsRowByRowAndSkipsEverythingElse) {
+// Qt's own focus chain, not the template's list: each control once, the tab
+// row last, then round again.
+TEST_F(TabOrderTest, TabWalksTheLinkSlotsRowByRowThenTheTabRow) {
   ASSERT_TRUE(Open());
   std::vector<int> expected;
-  std::vector<int> visited;
   for (int slot = 1; slot <= 13; ++slot) {
     expected.push_back(ids::UrlEditId(slot));
     expected.push_back(ids::NameEditId(slot));
   }
-  expected.push_back(ids::UrlEditId(1));  // the generate button is hidden on this page
+  expected.push_back(ids::IDC_TAB);
+  expected.push_back(ids::UrlEditId(1));
 
-  visited.push_back(FocusedControlId());
-  for (int press = 0; press < 26; ++press) {
+  std::vector<int> visited{FocusedControlId()};
+  for (std::size_t press = 1; press < expected.size(); ++press) {
     Press(Qt::Key_Tab);
     visited.push_back(FocusedControlId());
   }
   EXPECT_EQ(visited, expected);
 }
 
-TEST_F(TabOrderTest, OnTheDetailPageTabReachesTheGenerateButton) {
+TEST_F(TabOrderTest, OnTheDetailPageTabReachesEveryControlAUserWorksWith) {
   ASSERT_TRUE(Open());
   ClickTab(1);
-  Control(ids::IDC_BACKCOLOR_BUTTON)->setFocus(Qt::MouseFocusReason);
+  const std::vector<int> expected = {ids::IDC_BACKCOLOR_BUTTON,
+                                     ids::IDC_LINK_BUTTON,
+                                     ids::IDC_VISITED_BUTTON,
+                                     ids::IDC_ACTIVE_BUTTON,
+                                     ids::IDC_STYLE_CHECK,
+                                     ids::IDC_HOVER_BUTTON,
+                                     ids::IDC_SIZE_EDIT,
+                                     ids::IDC_FONT_BUTTON,
+                                     ids::IDC_FOLDER_BUTTON,
+                                     ids::IDC_GENERATE,
+                                     ids::IDC_HOME_PAGE_LABEL,
+                                     ids::IDC_MAIL_LABEL,
+                                     ids::IDC_TAB};
+  ASSERT_EQ(FocusedControlId(), ids::IDC_TAB);
 
-  Press(Qt::Key_Tab);
+  std::vector<int> forward;
+  for (std::size_t press = 0; press < expected.size(); ++press) {
+    Press(Qt::Key_Tab);
+    forward.push_back(FocusedControlId());
+  }
+  std::vector<int> back;
+  for (std::size_t press = 0; press < expected.size(); ++press) {
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    back.push_back(FocusedControlId());
+  }
 
-  EXPECT_EQ(FocusedControlId(), ids::IDC_GENERATE);
+  EXPECT_EQ(forward, expected);
+  std::vector<int> reversed(expected.rbegin() + 1, expected.rend());
+  reversed.push_back(ids::IDC_TAB);
+  EXPECT_EQ(back, reversed);
+}
+
+struct PageKeyCase {
+  const char* name;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+};
+
+class PageKeyTest : public MainWindowTest, public testing::WithParamInterface<PageKeyCase> {};
+
+// Through Qt's key events from an edit, which would take Page Up and Down, and
+// from the tab row, which would take arrows: the switch is the dialog's.
+TEST_P(PageKeyTest, SwitchesThePageFromAnEditAndFromTheTabRow) {
+  ASSERT_TRUE(Open());
+
+  Press(GetParam().key, GetParam().modifiers);
+  EXPECT_EQ(TabBar()->currentIndex(), 1);
+  EXPECT_TRUE(Control(ids::IDC_GENERATE)->isVisible());
+  EXPECT_EQ(FocusedControlId(), ids::IDC_BACKCOLOR_BUTTON);
+
+  TabBar()->setFocus(Qt::TabFocusReason);
+  Press(GetParam().key, GetParam().modifiers);
+  EXPECT_EQ(TabBar()->currentIndex(), 0);
+  EXPECT_TRUE(Control(ids::UrlEditId(1))->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PageKeyTest,
+    testing::Values(PageKeyCase{"ControlTab", Qt::Key_Tab, Qt::ControlModifier},
+                    PageKeyCase{"ControlShiftTab", Qt::Key_Backtab,
+                                Qt::ControlModifier | Qt::ShiftModifier},
+                    PageKeyCase{"ControlPageDown", Qt::Key_PageDown, Qt::ControlModifier},
+                    PageKeyCase{"ControlPageUp", Qt::Key_PageUp, Qt::ControlModifier}),
+    CaseName());
+
+TEST_F(TabOrderTest, SpaceOnAFocusedLinkOpensItsAddress) {
+  ASSERT_TRUE(Open());
+  ClickTab(1);
+  Control(ids::IDC_HOME_PAGE_LABEL)->setFocus(Qt::TabFocusReason);
+
+  Press(Qt::Key_Space);
+
+  EXPECT_EQ(ui_.opened(), std::vector<std::string>{orlenta::build::kHomePageUrl});
 }
 
 struct HelpKeyCase {

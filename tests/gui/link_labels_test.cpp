@@ -180,6 +180,40 @@ TEST_P(LabelLookTest, BlueOnGreyAndLightCyanWhileThePointerIsOnTheText) {
 
 INSTANTIATE_TEST_SUITE_P(Labels, LabelLookTest, testing::ValuesIn(kLabels), CaseName());
 
+class FocusFrameTest : public LinkLabelsTest, public testing::WithParamInterface<Label> {};
+
+// Reached by Tab, the label shows the style's focus frame around its text,
+// nowhere else, and loses it with the focus.
+TEST_P(FocusFrameTest, ShowsAroundTheTextWhileTheLabelHasTheKeyboardFocus) {
+  ASSERT_NO_FATAL_FAILURE(OpenOnTheDetailPage());
+  QWidget* label = Control(GetParam().id);
+  const QImage unfocused = Picture(GetParam().id);
+  const QRect field = FieldIn(unfocused);
+
+  for (int press = 0; press < 20 && QApplication::focusWidget() != label; ++press) {
+    Press(Qt::Key_Tab);
+  }
+  ASSERT_EQ(QApplication::focusWidget(), label);
+  const QImage focused = Picture(GetParam().id);
+  Press(Qt::Key_Tab);
+  Settle();
+  const QImage left = Picture(GetParam().id);
+
+  const QRect around = field.adjusted(-4, -4, 4, 4);
+  int changed = 0;
+  for (int y = 0; y < focused.height(); ++y) {
+    for (int x = 0; x < focused.width(); ++x) {
+      if (focused.pixel(x, y) == unfocused.pixel(x, y)) continue;
+      ++changed;
+      EXPECT_TRUE(around.contains(x, y)) << x << "," << y;
+    }
+  }
+  EXPECT_GT(changed, 0) << "no focus frame was drawn";
+  EXPECT_EQ(left, unfocused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels, FocusFrameTest, testing::ValuesIn(kLabels), CaseName());
+
 TEST_F(LinkLabelsTest, HoverLookMovesTheFieldOnePixelUpAndLeft) {
   ASSERT_NO_FATAL_FAILURE(OpenOnTheDetailPage());
   const QRect normal = FieldIn(Picture(ids::IDC_HOME_PAGE_LABEL));
