@@ -163,13 +163,14 @@ TEST_F(TabOrderTest, OnTheDetailPageTabReachesEveryControlAUserWorksWith) {
   EXPECT_EQ(back, reversed);
 }
 
-struct PageKeyCase {
+// A key with the modifiers held.
+struct KeyCase {
   const char* name;
   Qt::Key key;
   Qt::KeyboardModifiers modifiers;
 };
 
-class PageKeyTest : public MainWindowTest, public testing::WithParamInterface<PageKeyCase> {};
+class PageKeyTest : public MainWindowTest, public testing::WithParamInterface<KeyCase> {};
 
 // Through Qt's key events from an edit, which would take Page Up and Down, and
 // from the tab row, which would take arrows: the switch is the dialog's.
@@ -189,22 +190,32 @@ TEST_P(PageKeyTest, SwitchesThePageFromAnEditAndFromTheTabRow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, PageKeyTest,
-    testing::Values(PageKeyCase{"ControlTab", Qt::Key_Tab, Qt::ControlModifier},
-                    PageKeyCase{"ControlShiftTab", Qt::Key_Backtab,
-                                Qt::ControlModifier | Qt::ShiftModifier},
-                    PageKeyCase{"ControlPageDown", Qt::Key_PageDown, Qt::ControlModifier},
-                    PageKeyCase{"ControlPageUp", Qt::Key_PageUp, Qt::ControlModifier}),
+    testing::Values(KeyCase{"ControlTab", Qt::Key_Tab, Qt::ControlModifier},
+                    KeyCase{"ControlShiftTab", Qt::Key_Backtab,
+                            Qt::ControlModifier | Qt::ShiftModifier},
+                    KeyCase{"ControlPageDown", Qt::Key_PageDown, Qt::ControlModifier},
+                    KeyCase{"ControlPageUp", Qt::Key_PageUp, Qt::ControlModifier}),
     CaseName());
 
-TEST_F(TabOrderTest, SpaceOnAFocusedLinkOpensItsAddress) {
+class LinkKeyTest : public MainWindowTest, public testing::WithParamInterface<KeyCase> {};
+
+// Through Qt's focus and key events: the key reaches the dialog as the link's.
+TEST_P(LinkKeyTest, OpensTheFocusedLinkAndGeneratesNothing) {
   ASSERT_TRUE(Open());
   ClickTab(1);
   Control(ids::IDC_HOME_PAGE_LABEL)->setFocus(Qt::TabFocusReason);
 
-  Press(Qt::Key_Space);
+  Press(GetParam().key, GetParam().modifiers);
+  QApplication::processEvents();
 
   EXPECT_EQ(ui_.opened(), std::vector<std::string>{orlenta::build::kHomePageUrl});
+  EXPECT_TRUE(ui_.boxes().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, LinkKeyTest,
+                         testing::Values(KeyCase{"Space", Qt::Key_Space, Qt::NoModifier},
+                                         KeyCase{"Enter", Qt::Key_Return, Qt::NoModifier}),
+                         CaseName());
 
 struct HelpKeyCase {
   const char* name;
