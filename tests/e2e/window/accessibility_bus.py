@@ -7,8 +7,10 @@ DBUS_SESSION_BUS_ADDRESS; this process reads the tree through it.
 
 import ctypes
 import os
+import shutil
 import signal
 import subprocess
+import tempfile
 import time
 
 import gi
@@ -36,15 +38,19 @@ class AccessibilityBus:
     def __init__(self):
         self.process = None
         self.address = None
+        self.runtime = None
 
     def __enter__(self):
         # The bus starts the accessibility services as its children; when it
         # ends they come to this process to be reaped.
         ctypes.CDLL(None).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+        # The accessibility bus's socket goes into the runtime folder, which
+        # would otherwise be one for every test running at the same time.
+        self.runtime = tempfile.mkdtemp(prefix="orlenta-a11y-")
         self.process = subprocess.Popen(
             ["dbus-daemon", "--session", "--nofork", "--print-address=1"],
             stdout=subprocess.PIPE, stdin=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            start_new_session=True)
+            env={**os.environ, "XDG_RUNTIME_DIR": self.runtime}, start_new_session=True)
         try:
             self.address = self.process.stdout.readline().decode().strip()
             if not self.address:
@@ -59,6 +65,7 @@ class AccessibilityBus:
     def __exit__(self, *exc):
         end_group(self.process, signal.SIGTERM)
         _reap_orphans()
+        shutil.rmtree(self.runtime, ignore_errors=True)
 
     @staticmethod
     def _announce_screen_reader():
@@ -89,6 +96,25 @@ def children(node):
 
 def showing(node):
     return node.get_state_set().contains(Atspi.StateType.SHOWING)
+
+
+def focused(window):
+    """The object with the keyboard focus in window, or None unless there is one.
+
+    Qt marks the current page tab focused whatever has the focus, and a
+    widget focused with the child it hands its focus to; the one meant is the
+    innermost of the others.
+    """
+    nodes = [node for node in descendants(window) if node.get_role_name() != "page tab"
+             and node.get_state_set().contains(Atspi.StateType.FOCUSED)]
+    if not nodes:
+        return None
+    innermost, ancestors = nodes[-1], []
+    parent = innermost.get_parent()
+    while parent is not None and parent != window:
+        ancestors.append(parent)
+        parent = parent.get_parent()
+    return innermost if all(node in ancestors for node in nodes[:-1]) else None
 
 
 def top_level(application, role, timeout=STEP_TIMEOUT):
