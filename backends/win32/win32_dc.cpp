@@ -41,4 +41,9 @@ void Win32DC::TextOut(int x, int y, std::string_view text) {
   ::TextOutA(dc_, x, y, text.data(), static_cast<int>(text.size()));
 }
 
+void Win32DC::DrawFocusRect(const CRect& rect) {
+  const RECT area{rect.left, rect.top, rect.right, rect.bottom};
+  ::DrawFocusRect(dc_, &area);
+}
+
 }  // namespace platform::win32

@@ -24,6 +24,7 @@ class Win32DC : public CDC {
   void SetTextColor(COLORREF color) override;
   void FillRect(const CRect& rect, const CBrush& brush) override;
   void TextOut(int x, int y, std::string_view text) override;
+  void DrawFocusRect(const CRect& rect) override;
 
  private:
   HDC dc_;

@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <string>
 
-#include "backends/win32/accessible_name.h"
+#include "backends/win32/accessible_control.h"
 #include "backends/win32/dialog_resource.h"
+#include "backends/win32/pointer_through.h"
 #include "backends/win32/win32_dc.h"
 #include "backends/win32/win32_pictures.h"
 #include "framework/gdi.h"
@@ -25,6 +26,18 @@ UINT HeldModifiers() {
 }
 
 CPoint PointOf(LPARAM lparam) { return CPoint{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)}; }
+
+// What the template tells a screen reader of the control in the dialog.
+AccessibleTraits TraitsOf(const DialogTemplate& dialog_template, const ControlTemplate& control,
+                          HWND dialog) {
+  AccessibleTraits traits{.role = control.role,
+                          .trims_child_names = control.kind == ControlKind::kTab};
+  if (dialog_template.accessible_name != nullptr) {
+    traits.name = WideOfUtf8(dialog_template.accessible_name(control));
+  }
+  if (control.described_by != 0) traits.described_by = ::GetDlgItem(dialog, control.described_by);
+  return traits;
+}
 
 }  // namespace
 
@@ -53,17 +66,21 @@ void Win32DialogHost::CreateControls() {
                                          reinterpret_cast<const DLGTEMPLATE*>(resource_.data()),
                                          nullptr, DialogProc, reinterpret_cast<LPARAM>(this));
   if (window_ == nullptr) return;
-  if (template_.accessible_name != nullptr) {
-    for (const ControlTemplate& control : template_.controls) {
-      const std::string name = template_.accessible_name(control);
-      if (!name.empty()) GiveAccessibleName(Control(control.id), name);
-    }
-  }
   const int icon_size = ::GetSystemMetrics(SM_CXICON);
   for (const ControlTemplate& control : template_.controls) {
-    if (control.icon == nullptr) continue;
-    ::SendMessageA(Control(control.id), STM_SETICON,
-                   reinterpret_cast<WPARAM>(LoadIconResource(*control.icon, icon_size)), 0);
+    HWND window = Control(control.id);
+    // A control the template says nothing more of keeps the system's object.
+    if (AccessibleTraits traits = TraitsOf(template_, control, window_);
+        traits.SaysMoreThanTheSystem()) {
+      auto shared = std::make_shared<AccessibleTraits>(std::move(traits));
+      GiveAccessibleTraits(window, shared);
+      accessible_.emplace(control.id, std::move(shared));
+    }
+    if (control.kind == ControlKind::kOwnerDrawButton) LetPointerThrough(window);
+    if (control.icon != nullptr) {
+      ::SendMessageA(window, STM_SETICON,
+                     reinterpret_cast<WPARAM>(LoadIconResource(*control.icon, icon_size)), 0);
+    }
   }
 }
 
@@ -202,8 +219,16 @@ void Win32DialogHost::InsertTab(int id, int index, std::string_view text) {
                  reinterpret_cast<LPARAM>(&item));
 }
 
+int Win32DialogHost::GetTabCount(int id) const {
+  return static_cast<int>(::SendMessageA(Control(id), TCM_GETITEMCOUNT, 0, 0));
+}
+
 int Win32DialogHost::GetCurSel(int id) const {
   return static_cast<int>(::SendMessageA(Control(id), TCM_GETCURSEL, 0, 0));
+}
+
+void Win32DialogHost::SetCurSel(int id, int index) {
+  ::SendMessageA(Control(id), TCM_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
 void Win32DialogHost::SetUpDownPos(int id, int position) {
@@ -246,6 +271,18 @@ void Win32DialogHost::SetFocus(int id) {
 void Win32DialogHost::SelectAllText(int id) { ::SendMessageA(Control(id), EM_SETSEL, 0, -1); }
 
 void Win32DialogHost::Invalidate(int id) { ::InvalidateRect(Control(id), nullptr, FALSE); }
+
+// An object handed out before a control's first name is the system's, named
+// by the control's text: the window names its controls before it shows.
+void Win32DialogHost::SetAccessibleName(int id, std::string_view name) {
+  auto& traits = accessible_[id];
+  if (traits == nullptr) {
+    traits = std::make_shared<AccessibleTraits>();
+    GiveAccessibleTraits(Control(id), traits);
+  }
+  traits->name = WideOfUtf8(name);
+  ::NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Control(id), OBJID_CLIENT, CHILDID_SELF);
+}
 
 void Win32DialogHost::SetCursor(const Picture* cursor) {
   // Without a cursor of the dialog's, the system shows the one of the window
@@ -300,8 +337,15 @@ INT_PTR Win32DialogHost::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     }
     case WM_DRAWITEM: {
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
+      // Each drawing starts from the dialog's background, the system's face
+      // colour, as on other systems: the dialog fills only the text's field,
+      // and its focus indicator, drawn inverted, would otherwise stay behind
+      // once the focus has gone.
+      ::FillRect(item->hDC, &item->rcItem, ::GetSysColorBrush(COLOR_3DFACE));
       Win32DC dc(item->hDC, scale_);
+      const bool focus_shown = (item->itemState & (ODS_FOCUS | ODS_NOFOCUSRECT)) == ODS_FOCUS;
       DrawItem drawing{.CtlID = static_cast<int>(item->CtlID),
+                       .itemState = focus_shown ? static_cast<UINT>(ODS_FOCUS) : 0,
                        .rcItem = CRect{item->rcItem.left, item->rcItem.top, item->rcItem.right,
                                        item->rcItem.bottom},
                        .pDC = &dc};

@@ -2,8 +2,11 @@
 
 #include <windows.h>
 
+#include <map>
+#include <memory>
 #include <vector>
 
+#include "backends/win32/accessible_traits.h"
 #include "backends/win32/dpi_scale.h"
 #include "backends/win32/win32_drop_target.h"
 #include "framework/dialog_host.h"
@@ -40,13 +43,16 @@ class Win32DialogHost : public DialogHost {
   int GetCheck(int id) const override;
   void SetCheck(int id, int state) override;
   void InsertTab(int id, int index, std::string_view text) override;
+  int GetTabCount(int id) const override;
   int GetCurSel(int id) const override;
+  void SetCurSel(int id, int index) override;
   void SetUpDownPos(int id, int position) override;
   void SetUpDownRange(int id, int lower, int upper) override;
   bool CanTakeFocus(int id) const override;
   void SetFocus(int id) override;
   void SelectAllText(int id) override;
   void Invalidate(int id) override;
+  void SetAccessibleName(int id, std::string_view name) override;
   void SetCursor(const Picture* cursor) override;
 
   // The dialog window; none before CreateControls.
@@ -69,6 +75,9 @@ class Win32DialogHost : public DialogHost {
   const DpiScale& scale_;
   std::vector<DWORD> resource_;
   HWND window_ = nullptr;
+  // What the controls that say more than the system tell a screen reader, by
+  // ID; shared with their accessible objects, which read it when asked.
+  std::map<int, std::shared_ptr<AccessibleTraits>> accessible_;
   HICON big_icon_ = nullptr;
   // Registered with the system while the window lives; none without drops.
   Win32DropTarget* drop_target_ = nullptr;

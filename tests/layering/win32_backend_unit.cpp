@@ -59,6 +59,10 @@ class Win32DC : public CDC {
   void TextOut(int x, int y, std::string_view text) override {
     ::TextOut(dc_, x, y, text.data(), static_cast<int>(text.size()));
   }
+  void DrawFocusRect(const CRect& rect) override {
+    const RECT system{rect.left, rect.top, rect.right, rect.bottom};
+    ::DrawFocusRect(dc_, &system);
+  }
 
  private:
   HDC dc_;
@@ -68,11 +72,13 @@ class Win32DC : public CDC {
   return dialog.SendMessage(Decoded(system));
 }
 
-[[maybe_unused]] void Draw(CDialog& dialog, HDC dc, int id, const RECT& item) {
-  Win32DC framework_dc(dc);
-  platform::DrawItem draw{id, CRect{item.left, item.top, item.right, item.bottom}, &framework_dc};
+[[maybe_unused]] void Draw(CDialog& dialog, const DRAWITEMSTRUCT& item) {
+  Win32DC framework_dc(item.hDC);
+  const RECT& area = item.rcItem;
+  platform::DrawItem draw{static_cast<int>(item.CtlID), item.itemState & ODS_FOCUS,
+                          CRect{area.left, area.top, area.right, area.bottom}, &framework_dc};
   dialog.SendMessage(
-      platform::Message{.message = WM_DRAWITEM, .control_id = id, .draw_item = &draw});
+      platform::Message{.message = WM_DRAWITEM, .control_id = draw.CtlID, .draw_item = &draw});
 }
 
 // The framework speaks in the system's own values.

@@ -129,11 +129,13 @@ TEST_F(DialogResourceTest, EachControlHasTheClassTextAndPlaceOfItsTemplate) {
   }
 }
 
-TEST_F(DialogResourceTest, TabGoesThroughTheLinkSlotsThenToGenerateAndGenerateIsTheDefault) {
+// In reading order, the tab row last, beneath the pages it holds.
+TEST_F(DialogResourceTest, TabWalksTheTabStopsInTabOrderAndGenerateIsTheDefault) {
   std::vector<int> expected;
-  for (const ControlTemplate& control : Dialog102().controls) {
-    if ((control.styles & platform::kTabStop) != 0) expected.push_back(control.id);
+  for (const ControlTemplate* control : platform::TabOrder(Dialog102())) {
+    if ((control->styles & platform::kTabStop) != 0) expected.push_back(control->id);
   }
+  ASSERT_EQ(expected.back(), IDC_TAB);
   std::vector<int> visited;
   HWND first = ::GetNextDlgTabItem(dialog_, nullptr, FALSE);
   for (HWND item = first; item != nullptr && visited.size() <= expected.size();) {
@@ -166,8 +168,12 @@ TEST_F(DialogResourceTest, StatesOfTheTemplateHold) {
   for (const int id : {IDC_SIZE_EDIT, IDC_HOVER_CODE, IDC_FOLDER_EDIT}) {
     EXPECT_NE(::GetWindowLongW(::GetDlgItem(dialog_, id), GWL_STYLE) & ES_READONLY, 0) << id;
   }
-  for (const int id : {IDC_HOME_PAGE_LABEL, IDC_MAIL_LABEL, IDC_SEPARATOR}) {
-    EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(dialog_, id))) << id;
+  EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(dialog_, IDC_SEPARATOR)));
+  // Links the keyboard reaches.
+  for (const int id : {IDC_HOME_PAGE_LABEL, IDC_MAIL_LABEL}) {
+    HWND label = ::GetDlgItem(dialog_, id);
+    EXPECT_TRUE(::IsWindowEnabled(label)) << id;
+    EXPECT_NE(::GetWindowLongW(label, GWL_STYLE) & WS_TABSTOP, 0) << id;
   }
   HWND check = ::GetDlgItem(dialog_, IDC_STYLE_CHECK);
   ::SendMessageW(check, BM_CLICK, 0, 0);

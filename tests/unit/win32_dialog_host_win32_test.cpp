@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -173,48 +174,189 @@ TEST_F(Win32DialogHostTest, TheSpinnersStepArrivesWithItsNewPositionOnce) {
   EXPECT_EQ(host_.GetText(IDC_SIZE_EDIT), "6");
 }
 
-// What a screen reader reads of a control: its name and its role.
-struct Accessible {
-  std::wstring name;
-  long role = 0;
+// A screen reader's hold on a control's accessible object, which it keeps
+// and asks again as the control changes.
+class AccessibleObject {
+ public:
+  explicit AccessibleObject(HWND control) {
+    ::AccessibleObjectFromWindow(control, OBJID_CLIENT, __uuidof(IAccessible),
+                                 reinterpret_cast<void**>(&object_));
+  }
+  ~AccessibleObject() {
+    if (object_ != nullptr) object_->Release();
+  }
+  AccessibleObject(const AccessibleObject&) = delete;
+  AccessibleObject& operator=(const AccessibleObject&) = delete;
+
+  bool Held() const { return object_ != nullptr; }
+  std::wstring Name(long child = CHILDID_SELF) const {
+    return Text(&IAccessible::get_accName, child);
+  }
+  std::wstring Value() const { return Text(&IAccessible::get_accValue); }
+  std::wstring Description() const { return Text(&IAccessible::get_accDescription); }
+  std::wstring DefaultAction() const { return Text(&IAccessible::get_accDefaultAction); }
+  long Role() const { return Number(&IAccessible::get_accRole); }
+  long State() const { return Number(&IAccessible::get_accState); }
+  long ChildCount() const {
+    long count = 0;
+    return SUCCEEDED(object_->get_accChildCount(&count)) ? count : 0;
+  }
+  HRESULT DoDefaultAction() const { return object_->accDoDefaultAction(Child(CHILDID_SELF)); }
+
+ private:
+  using TextQuestion = HRESULT (STDMETHODCALLTYPE IAccessible::*)(VARIANT, BSTR*);
+  using NumberQuestion = HRESULT (STDMETHODCALLTYPE IAccessible::*)(VARIANT, VARIANT*);
+
+  static VARIANT Child(long id) {
+    VARIANT child{};
+    child.vt = VT_I4;
+    child.lVal = id;
+    return child;
+  }
+  std::wstring Text(TextQuestion question, long child = CHILDID_SELF) const {
+    BSTR text = nullptr;
+    if (FAILED((object_->*question)(Child(child), &text)) || text == nullptr) return {};
+    std::wstring read = text;
+    ::SysFreeString(text);
+    return read;
+  }
+  long Number(NumberQuestion question) const {
+    VARIANT number{};
+    return SUCCEEDED((object_->*question)(Child(CHILDID_SELF), &number)) && number.vt == VT_I4
+               ? number.lVal
+               : 0;
+  }
+
+  IAccessible* object_ = nullptr;
 };
 
-Accessible AccessibleOf(HWND control) {
-  IAccessible* object = nullptr;
-  if (FAILED(::AccessibleObjectFromWindow(control, OBJID_CLIENT, __uuidof(IAccessible),
-                                          reinterpret_cast<void**>(&object)))) {
-    return {};
+// The objects pass through COM, in the program's apartment.
+class Win32DialogScreenReaderTest : public Win32DialogHostTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(SUCCEEDED(::OleInitialize(nullptr)));
+    Win32DialogHostTest::SetUp();
   }
-  VARIANT self{};
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
-  Accessible read;
-  BSTR name = nullptr;
-  if (SUCCEEDED(object->get_accName(self, &name)) && name != nullptr) {
-    read.name = name;
-    ::SysFreeString(name);
-  }
-  VARIANT role{};
-  if (SUCCEEDED(object->get_accRole(self, &role)) && role.vt == VT_I4) read.role = role.lVal;
-  object->Release();
-  return read;
-}
+  void TearDown() override { ::OleUninitialize(); }
+};
 
-// The template's names reach a screen reader; the rest of what it reads is
-// the system's.
-TEST_F(Win32DialogHostTest, ControlsCarryTheirAccessibleNamesAndKeepTheSystemsRoles) {
-  // The objects pass through COM, in the program's apartment.
-  ASSERT_TRUE(SUCCEEDED(::OleInitialize(nullptr)));
-  const Accessible url = AccessibleOf(Control(UrlEditId(3)));
-  EXPECT_EQ(url.name, L"URL 3");
-  EXPECT_EQ(url.role, ROLE_SYSTEM_TEXT);
-  const Accessible name = AccessibleOf(Control(NameEditId(13)));
-  EXPECT_EQ(name.name, L"\u8868\u793A\u540D 13");  // 表示名 13
+// The template's names reach a screen reader; the rest of what it reads of
+// an edit is the system's.
+TEST_F(Win32DialogScreenReaderTest, ControlsCarryTheirAccessibleNamesAndKeepTheSystemsRoles) {
+  const AccessibleObject url(Control(UrlEditId(3)));
+  ASSERT_TRUE(url.Held());
+  EXPECT_EQ(url.Name(), L"URL 3");
+  EXPECT_EQ(url.Role(), ROLE_SYSTEM_TEXT);
+  EXPECT_EQ(AccessibleObject(Control(NameEditId(13))).Name(),
+            L"\u8868\u793A\u540D 13");  // 表示名 13
   // A control the template does not name is read by what it shows.
   wchar_t shown[64] = {};
   ::GetWindowTextW(Control(IDC_GENERATE), shown, 64);
-  EXPECT_EQ(AccessibleOf(Control(IDC_GENERATE)).name, shown);
-  ::OleUninitialize();
+  EXPECT_EQ(AccessibleObject(Control(IDC_GENERATE)).Name(), shown);
+}
+
+// The size is read as a number that the up-down steps, also a stored one
+// outside the range it steps in.
+TEST_F(Win32DialogScreenReaderTest, TheSizeEditIsASpinButtonWhoseValueIsTheNumberItShows) {
+  host_.SetUpDownRange(IDC_SIZE_SPIN, 1, 7);
+  const AccessibleObject size(Control(IDC_SIZE_EDIT));
+  ASSERT_TRUE(size.Held());
+  EXPECT_EQ(size.Role(), ROLE_SYSTEM_SPINBUTTON);
+  for (const int position : {4, 12}) {
+    host_.SetUpDownPos(IDC_SIZE_SPIN, position);
+    EXPECT_EQ(size.Value(), std::to_wstring(position));
+  }
+}
+
+TEST_F(Win32DialogScreenReaderTest, AColourButtonIsDescribedByItsCodeAsTheCodeChanges) {
+  struct Case {
+    const char* name;
+    int button;
+    int code;
+  };
+  for (const Case& c : {Case{"Background", IDC_BACKCOLOR_BUTTON, IDC_BACKCOLOR_CODE},
+                        Case{"Link", IDC_LINK_BUTTON, IDC_LINK_CODE},
+                        Case{"Visited", IDC_VISITED_BUTTON, IDC_VISITED_CODE},
+                        Case{"Active", IDC_ACTIVE_BUTTON, IDC_ACTIVE_CODE},
+                        Case{"Hover", IDC_HOVER_BUTTON, IDC_HOVER_CODE}}) {
+    SCOPED_TRACE(c.name);
+    host_.SetText(c.code, "FFFFFF");
+    const AccessibleObject button(Control(c.button));
+    ASSERT_TRUE(button.Held());
+    EXPECT_EQ(button.Description(), L"FFFFFF");
+    host_.SetText(c.code, "00FF7F");
+    EXPECT_EQ(button.Description(), L"00FF7F");
+  }
+}
+
+// A link's default action is what Space does on it: a click the dialog is
+// told of, once the program's loop runs.
+TEST_F(Win32DialogScreenReaderTest, TheLinkLabelsAreLinksWhoseDefaultActionClicksThem) {
+  for (const int id : {IDC_HOME_PAGE_LABEL, IDC_MAIL_LABEL}) {
+    SCOPED_TRACE(id);
+    const AccessibleObject link(Control(id));
+    ASSERT_TRUE(link.Held());
+    EXPECT_EQ(link.Role(), ROLE_SYSTEM_LINK);
+    EXPECT_EQ(link.State() & (STATE_SYSTEM_UNAVAILABLE | STATE_SYSTEM_LINKED), STATE_SYSTEM_LINKED);
+    EXPECT_EQ(link.DefaultAction(), L"\u30B8\u30E3\u30F3\u30D7");  // ジャンプ
+    EXPECT_EQ(link.DoDefaultAction(), S_OK);
+  }
+  RunThrough({});
+  std::vector<int> clicked;
+  for (const Message& click : events_.Clicks()) clicked.push_back(click.control_id);
+  EXPECT_EQ(clicked, (std::vector<int>{IDC_HOME_PAGE_LABEL, IDC_MAIL_LABEL}));
+}
+
+// The tab texts are padded with blanks to widen the tabs.
+TEST_F(Win32DialogScreenReaderTest, TheTabsAreNamedByTheirTextsWithoutTheirPadding) {
+  host_.InsertTab(IDC_TAB, 0, "        link        ");
+  host_.InsertTab(IDC_TAB, 1, "  detail  ");
+  const AccessibleObject tabs(Control(IDC_TAB));
+  ASSERT_TRUE(tabs.Held());
+  if (tabs.ChildCount() == 0) {
+    GTEST_SKIP() << "the system's object of a tab control has no tabs (Wine's)";
+  }
+  EXPECT_EQ(tabs.ChildCount(), 2);
+  EXPECT_EQ(tabs.Name(1), L"link");
+  EXPECT_EQ(tabs.Name(2), L"detail");
+}
+
+// The names of controls that changed, as a screen reader hears of them.
+std::vector<HWND> renamed;
+
+void CALLBACK NoteRenaming(HWINEVENTHOOK /*hook*/, DWORD /*event*/, HWND window, LONG object,
+                           LONG child, DWORD /*thread*/, DWORD /*time*/) {
+  if (object == OBJID_CLIENT && child == CHILDID_SELF) renamed.push_back(window);
+}
+
+// The font button's name follows its face; a screen reader that holds the
+// button hears the new name, and is told of it.
+TEST_F(Win32DialogScreenReaderTest, ANewNameReachesAnObjectHeldSinceBeforeIt) {
+  struct Case {
+    const char* name;
+    int id;
+  };
+  renamed.clear();
+  const HWINEVENTHOOK hook =
+      ::SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, NoteRenaming,
+                        ::GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+  ASSERT_NE(hook, nullptr);
+  for (const Case& c :
+       {Case{"NamedByTheTemplate", UrlEditId(2)}, Case{"NamedByItsText", IDC_FONT_BUTTON}}) {
+    SCOPED_TRACE(c.name);
+    host_.SetAccessibleName(c.id, "\xe6\x98\x8e\xe6\x9c\x9d: 1");  // 明朝: 1
+    const AccessibleObject held(Control(c.id));
+    ASSERT_TRUE(held.Held());
+    EXPECT_EQ(held.Name(), L"\u660E\u671D: 1");
+    host_.SetAccessibleName(c.id, "\xe6\x98\x8e\xe6\x9c\x9d: 2");
+    EXPECT_EQ(held.Name(), L"\u660E\u671D: 2");
+  }
+  // The notices come through the program's loop.
+  RunThrough({});
+  ::UnhookWinEvent(hook);
+  const HWND url = Control(UrlEditId(2));
+  const HWND font = Control(IDC_FONT_BUTTON);
+  EXPECT_EQ(renamed, (std::vector<HWND>{url, url, font, font}));
 }
 
 // A stored size outside 1 to 7 is shown as it is at every paint, which
@@ -250,6 +392,178 @@ TEST_F(Win32DialogHostTest, OwnerDrawnLabelsAreDrawnByTheDialogInTheirOwnCoordin
   EXPECT_EQ(host_.ControlRect(IDC_HOME_PAGE_LABEL), (CRect{25, 320, 240, 340}));
 }
 
+// Shows the focus indicators, which Windows hides until the keyboard is used.
+void ShowFocusCues(HWND dialog) {
+  ::SendMessageW(dialog, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+}
+
+TEST_F(Win32DialogHostTest, ALabelIsDrawnFocusedWhileItHasTheFocus) {
+  std::vector<UINT> states;
+  events_.on_message = [&](const Message& message) {
+    if (message.message == WM_DRAWITEM && message.control_id == IDC_HOME_PAGE_LABEL) {
+      states.push_back(message.draw_item->itemState);
+    }
+  };
+  ShowFocusCues(Window());
+  for (const auto& [focus, state] :
+       {std::pair{IDC_HOME_PAGE_LABEL, UINT{ODS_FOCUS}}, std::pair{IDC_GENERATE, UINT{0}}}) {
+    SCOPED_TRACE(focus);
+    host_.SetFocus(focus);
+    states.clear();
+    ::RedrawWindow(Control(IDC_HOME_PAGE_LABEL), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    ASSERT_FALSE(states.empty());
+    EXPECT_EQ(states.back(), state);
+  }
+}
+
+// What the system says of a label's drawing, as the dialog is told it: the
+// focus only where the system shows it, and nothing else.
+TEST_F(Win32DialogHostTest, ADrawingIsToldTheFocusOnlyWhereTheSystemShowsIt) {
+  struct Case {
+    const char* name;
+    UINT system_state;
+    UINT state;
+  };
+  std::vector<UINT> states;
+  events_.on_message = [&](const Message& message) {
+    if (message.message == WM_DRAWITEM) states.push_back(message.draw_item->itemState);
+  };
+  HDC dc = ::CreateCompatibleDC(nullptr);
+  for (const Case& c : {Case{"Focused", ODS_FOCUS, ODS_FOCUS},
+                        Case{"FocusedWithTheIndicatorHidden", ODS_FOCUS | ODS_NOFOCUSRECT, 0},
+                        Case{"FocusedAndPressed", ODS_FOCUS | ODS_SELECTED, ODS_FOCUS},
+                        Case{"Pressed", ODS_SELECTED, 0}}) {
+    SCOPED_TRACE(c.name);
+    DRAWITEMSTRUCT item{.CtlType = ODT_BUTTON,
+                        .CtlID = IDC_MAIL_LABEL,
+                        .itemAction = ODA_DRAWENTIRE,
+                        .itemState = c.system_state,
+                        .hwndItem = Control(IDC_MAIL_LABEL),
+                        .hDC = dc,
+                        .rcItem = {0, 0, 100, 20}};
+    states.clear();
+    ::SendMessageW(Window(), WM_DRAWITEM, IDC_MAIL_LABEL, reinterpret_cast<LPARAM>(&item));
+    EXPECT_EQ(states, std::vector<UINT>{c.state});
+  }
+  ::DeleteDC(dc);
+}
+
+// A label's picture, drawn into a bitmap of ours as the label draws itself
+// on the screen.
+class LabelPicture {
+ public:
+  explicit LabelPicture(HWND label) : label_(label), dc_(::CreateCompatibleDC(nullptr)) {
+    RECT client{};
+    ::GetClientRect(label, &client);
+    width_ = client.right;
+    height_ = client.bottom;
+    BITMAPINFO format{};
+    format.bmiHeader = {sizeof format.bmiHeader, width_, -height_, 1, 32, BI_RGB};
+    bitmap_ = ::CreateDIBSection(dc_, &format, DIB_RGB_COLORS, &bits_, nullptr, 0);
+    ::SelectObject(dc_, bitmap_);
+  }
+  ~LabelPicture() {
+    ::DeleteDC(dc_);
+    ::DeleteObject(bitmap_);
+  }
+  LabelPicture(const LabelPicture&) = delete;
+  LabelPicture& operator=(const LabelPicture&) = delete;
+
+  // Over what the bitmap holds.
+  void Draw() { ::SendMessageW(label_, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc_), PRF_CLIENT); }
+  // Whether every pixel is of the colour.
+  bool AllOf(COLORREF color) const {
+    const auto* pixels = static_cast<const DWORD*>(bits_);
+    const DWORD bgr = RGB(GetBValue(color), GetGValue(color), GetRValue(color));
+    return std::all_of(pixels, pixels + width_ * height_,
+                       [&](DWORD pixel) { return (pixel & 0xFFFFFF) == bgr; });
+  }
+
+ private:
+  HWND label_;
+  HDC dc_;
+  int width_ = 0;
+  int height_ = 0;
+  HBITMAP bitmap_ = nullptr;
+  void* bits_ = nullptr;
+};
+
+// Each drawing of a label starts from the dialog's background: the focus
+// indicator, drawn inverted, leaves nothing once the focus has gone.
+TEST_F(Win32DialogHostTest, ALabelsFocusIndicatorLeavesNoTraceOnceTheFocusHasGone) {
+  events_.on_message = [](const Message& message) {
+    if (message.message == WM_DRAWITEM && (message.draw_item->itemState & ODS_FOCUS) != 0) {
+      message.draw_item->pDC->DrawFocusRect(message.draw_item->rcItem);
+    }
+  };
+  ShowFocusCues(Window());
+  LabelPicture picture(Control(IDC_MAIL_LABEL));
+  const COLORREF background = ::GetSysColor(COLOR_3DFACE);
+  host_.SetFocus(IDC_MAIL_LABEL);
+  picture.Draw();
+  EXPECT_FALSE(picture.AllOf(background));
+  host_.SetFocus(IDC_GENERATE);
+  picture.Draw();
+  EXPECT_TRUE(picture.AllOf(background));
+}
+
+// The dialog follows the pointer over what it draws itself and takes the
+// clicks there, as a push button takes its own.
+TEST_F(Win32DialogHostTest, ThePointerOverAnOwnerDrawnLabelReachesTheDialog) {
+  // The link page's edits, hidden as on the detail page, would cover the
+  // labels.
+  for (int slot = 1; slot <= kLinkRowCount; ++slot) {
+    host_.Show(UrlEditId(slot), SW_HIDE);
+    host_.Show(NameEditId(slot), SW_HIDE);
+  }
+  struct Case {
+    const char* name;
+    int id;
+    bool through;
+  };
+  for (const Case& c :
+       {Case{"HomePageLabel", IDC_HOME_PAGE_LABEL, true}, Case{"MailLabel", IDC_MAIL_LABEL, true},
+        Case{"PushButton", IDC_GENERATE, false}}) {
+    SCOPED_TRACE(c.name);
+    RECT rect{};
+    ::GetWindowRect(Control(c.id), &rect);
+    const POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    EXPECT_EQ(::SendMessageW(Control(c.id), WM_NCHITTEST, 0, MAKELPARAM(centre.x, centre.y)) ==
+                  HTTRANSPARENT,
+              c.through);
+    EXPECT_EQ(::WindowFromPoint(centre), c.through ? Window() : Control(c.id));
+  }
+}
+
+// A page switch by keys selects the tab as the program does, and the
+// framework tells the dialog itself.
+TEST_F(Win32DialogHostTest, TheProgramSelectsATabWithoutANoticeAndCountsTheTabs) {
+  host_.InsertTab(IDC_TAB, 0, "link");
+  EXPECT_EQ(host_.GetTabCount(IDC_TAB), 1);
+  host_.InsertTab(IDC_TAB, 1, "detail");
+  EXPECT_EQ(host_.GetTabCount(IDC_TAB), 2);
+  host_.SetCurSel(IDC_TAB, 1);
+  RunThrough({});
+  EXPECT_EQ(host_.GetCurSel(IDC_TAB), 1);
+  for (const Message& notice : events_.Received(WM_NOTIFY)) {
+    EXPECT_NE(notice.control_id, IDC_TAB) << "code " << static_cast<int>(notice.code);
+  }
+}
+
+// Space presses the focused link label as it presses a push button.
+TEST_F(Win32DialogHostTest, SpaceOnAFocusedLinkLabelClicksIt) {
+  const auto focus = [&](int id) {
+    return MSG{Window(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control(id)), TRUE};
+  };
+  const auto space = [&](int id, UINT message) { return MSG{Control(id), message, VK_SPACE, 0}; };
+  RunThrough({focus(IDC_HOME_PAGE_LABEL), space(IDC_HOME_PAGE_LABEL, WM_KEYDOWN),
+              space(IDC_HOME_PAGE_LABEL, WM_KEYUP), focus(IDC_MAIL_LABEL),
+              space(IDC_MAIL_LABEL, WM_KEYDOWN), space(IDC_MAIL_LABEL, WM_KEYUP)});
+  std::vector<int> clicked;
+  for (const Message& click : events_.Clicks()) clicked.push_back(click.control_id);
+  EXPECT_EQ(clicked, (std::vector<int>{IDC_HOME_PAGE_LABEL, IDC_MAIL_LABEL}));
+}
+
 // The pointer's shape over the window is the dialog's when it names one, and
 // the system's otherwise.
 TEST_F(Win32DialogHostTest, ACursorRequestIsAnsweredByTheDialogOnlyWhenItNamesACursor) {
@@ -277,7 +591,8 @@ TEST_F(Win32DialogHostTest, ControlsAnswerWhatTheFrameworkAsks) {
   EXPECT_EQ(host_.GetCurSel(IDC_TAB), 0);
   host_.Show(UrlEditId(1), SW_HIDE);
   EXPECT_FALSE(host_.CanTakeFocus(UrlEditId(1)));
-  EXPECT_FALSE(host_.CanTakeFocus(IDC_HOME_PAGE_LABEL));  // disabled
+  EXPECT_FALSE(host_.CanTakeFocus(IDC_SEPARATOR));  // disabled
+  EXPECT_TRUE(host_.CanTakeFocus(IDC_HOME_PAGE_LABEL));
   EXPECT_TRUE(host_.CanTakeFocus(IDC_GENERATE));
 }
 

@@ -101,17 +101,40 @@ class Control:
         return (left + right) // 2, (top + bottom) // 2
 
 
+@dataclass
+class Accessible:
+    """What a control's accessible object answers; None for a text it does not give."""
+    role: int
+    state: int
+    name: str
+    value: str
+    description: str
+    default_action: str
+
+
+def probe_text(field):
+    return None if field == "-" else bytes.fromhex(field).decode("utf-8")
+
+
 def parse_probe(output):
-    """window_probe's lines as a list of windows, each {control ID: Control}."""
+    """window_probe's lines as a list of windows, each {control ID: Control or
+    Accessible}, or {"focus": control ID}."""
     windows = []
     for line in output.splitlines():
-        if line == "window":
+        kind, *fields = line.split("\t")
+        if kind == "window":
             windows.append({})
-        elif line.startswith("control\t"):
-            _, control_id, class_name, visible, checked, *rect, text = line.split("\t")
+        elif kind == "control":
+            control_id, class_name, visible, checked, *rect, text = fields
             windows[-1][int(control_id)] = Control(
                 int(control_id), class_name, visible == "1", checked == "1",
-                tuple(map(int, rect)), bytes.fromhex(text).decode("utf-8"))
+                tuple(map(int, rect)), probe_text(text))
+        elif kind == "focus":
+            windows[-1]["focus"] = int(fields[0])
+        elif kind == "accessible":
+            control_id, role, state, *texts = fields
+            windows[-1][int(control_id)] = Accessible(int(role), int(state),
+                                                      *map(probe_text, texts))
     return windows
 
 
@@ -168,9 +191,11 @@ class ExeRun(OrlentaRun):
         folder.mkdir()
         return folder, windows_path(folder) + "\\"
 
-    def controls(self, title):
-        """The controls of each visible window with this title, as window_probe reads them."""
-        result = subprocess.run(self.server.wine_command(self.probe, title), env=self.env(),
+    def controls(self, title, *question):
+        """The controls of each visible window with this title, as window_probe
+        reads them; the question, if any, is window_probe's option and its IDs."""
+        command = self.server.wine_command(self.probe, *question[:1], title, *question[1:])
+        result = subprocess.run(command, env=self.env(),
                                 stdin=subprocess.DEVNULL, capture_output=True,
                                 timeout=STEP_TIMEOUT)
         if result.returncode != 0:
@@ -178,14 +203,22 @@ class ExeRun(OrlentaRun):
             raise RuntimeError(f"window_probe exited with status {result.returncode}")
         return parse_probe(result.stdout.decode("ascii"))
 
-    def only_window(self, title):
-        windows = self.controls(title)
+    def only_window(self, title, *question):
+        windows = self.controls(title, *question)
         if len(windows) != 1:
             raise AssertionError(f"{len(windows)} windows titled {title!r}, expected one")
         return windows[0]
 
     def main_controls(self):
         return self.only_window(MAIN_TITLE)
+
+    def focused_control(self):
+        """The ID of the main window's control with the keyboard focus; 0 for none."""
+        return self.only_window(MAIN_TITLE, "--focus")["focus"]
+
+    def accessible(self, *control_ids):
+        """{ID: Accessible} of the main window's controls, read from another process."""
+        return self.only_window(MAIN_TITLE, "--accessible", *map(str, control_ids))
 
     def box_text(self):
         """The text of the one message box open, its lines split at line feeds."""

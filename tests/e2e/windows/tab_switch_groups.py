@@ -15,7 +15,8 @@ import sys
 from exe_run import DEFAULT_OUTPUT_FOLDER, ExeRun
 from harness import run_test
 from orlenta_run import STYLE_CHECK_POINT
-from saved_settings import ADDRESS, COLOR, FONT, NICKNAME, STATE, check_saved, saved_by_close
+from save_groups import LINK_GROUP, STYLE_GROUP, only
+from saved_settings import ADDRESS, COLOR, check_saved, saved_by_close
 from wine_session import WineDisplay
 
 SLOT = 2
@@ -25,22 +26,13 @@ TYPED_URL, URL = "file:///C:/利用者/メモ€.txt", "file:///C:/利用者/メ
 TYPED_NAME, NAME = "ﾒﾓ帳・下書き €한", "ﾒﾓ帳・下書き &#8364;&#54620;"
 
 
-def only(expected, *sections_and_keys):
-    """The part of expected that the given sections, or (section, keys), hold."""
-    part = {}
-    for entry in sections_and_keys:
-        section, keys = entry if isinstance(entry, tuple) else (entry, expected[entry])
-        part.setdefault(section, {}).update({key: expected[section][key] for key in keys})
-    return part
-
-
 def main():
     session_state, program, probe, home_page = sys.argv[1:5]
     with WineDisplay(session_state) as session, ExeRun(session, program, probe) as run:
         expected = saved_by_close(home_page, DEFAULT_OUTPUT_FOLDER, {SLOT: (URL, NAME)},
                                   style_check=1)
-        link_group = only(expected, ADDRESS, NICKNAME)
-        style_group = only(expected, COLOR, (STATE, ["SAVE_FOLDER"]), FONT)
+        link_group = only(expected, *LINK_GROUP)
+        style_group = only(expected, *STYLE_GROUP)
 
         run.start()
         # Slot 1's URL edit has the focus; its name and then slot 2 follow in tab order.

@@ -4,17 +4,21 @@
 
 #include <oleacc.h>
 
-#include <string>
+#include <memory>
 
+#include "backends/win32/accessible_traits.h"
 #include "backends/win32/com_object.h"
 
 namespace platform::win32 {
 
-// A control's accessible object as the system makes it, with the name given
-// in place of the system's: everything else is the system's object's.
-class NamedAccessible final : public ComObject<IAccessible> {
+// A control's accessible object as the system makes it, with the control's
+// traits in place of what the system would say: everything else is the
+// system's object's. The traits are read at each question, so a name given
+// later reaches an object a screen reader already holds.
+class ControlAccessible final : public ComObject<IAccessible> {
  public:
-  NamedAccessible(IAccessible* system_object, std::wstring name);
+  ControlAccessible(IAccessible* system_object, HWND control,
+                    std::shared_ptr<const AccessibleTraits> traits);
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override;
 
@@ -50,10 +54,11 @@ class NamedAccessible final : public ComObject<IAccessible> {
   HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override;
 
  private:
-  ~NamedAccessible() override;
+  ~ControlAccessible() override;
 
   IAccessible* system_object_;
-  const std::wstring name_;
+  HWND control_;
+  std::shared_ptr<const AccessibleTraits> traits_;
 };
 
 }  // namespace platform::win32
