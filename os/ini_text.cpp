@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <map>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace platform::ini {
 namespace {
@@ -70,6 +74,22 @@ class LineScanner {
     return true;
   }
 
+  // Moves on to the next line that starts with `first` after its blanks,
+  // looking only at the bytes that could begin one; false when none does.
+  bool SkipToLineStartingWith(char first) {
+    for (std::size_t at = text_.find(first, pos_); at != std::string_view::npos;
+         at = text_.find(first, at + 1)) {
+      std::size_t start = at;
+      while (start > pos_ && IsBlank(text_[start - 1])) --start;
+      if (start == pos_ || text_[start - 1] == '\n' || text_[start - 1] == '\r') {
+        pos_ = start;
+        return true;
+      }
+    }
+    pos_ = text_.size();
+    return false;
+  }
+
  private:
   std::string_view text_;
   std::size_t pos_ = 0;
@@ -97,6 +117,12 @@ ParsedLine ParseLine(std::string_view content) {
   return {LineKind::kKey, TrimBlanks(content.substr(0, equals)), content.substr(equals + 1)};
 }
 
+std::string LowerName(std::string_view name) {
+  std::string lower(name);
+  std::transform(lower.begin(), lower.end(), lower.begin(), LowerAscii);
+  return lower;
+}
+
 // Where a key stands in the first section of its name, or where it would go.
 struct KeyPlace {
   bool section_found = false;
@@ -105,27 +131,86 @@ struct KeyPlace {
   std::size_t append_at = 0;  // after the section's last key line, or its header
 };
 
-KeyPlace LocateKey(std::string_view text, std::string_view section, std::string_view key) {
-  KeyPlace place;
-  LineScanner scanner(text);
-  Line line;
-  while (scanner.Next(line)) {
-    const ParsedLine parsed = ParseLine(line.content);
-    if (parsed.kind == LineKind::kSection) {
-      if (place.section_found) break;
-      place.section_found = NamesEqual(parsed.name, section);
-      place.append_at = line.end;
-    } else if (place.section_found && parsed.kind == LineKind::kKey) {
-      if (NamesEqual(parsed.name, key)) {
-        place.key_found = true;
-        place.raw_value = parsed.raw_value;
-        break;
-      }
-      place.append_at = line.end;
+// The places of many keys from one pass over the text. Only the first section
+// of each name counts, and only its lines are parsed past their first
+// character: the pass stops once every wanted section has ended.
+class KeyLocator {
+ public:
+  static std::vector<KeyPlace> Locate(std::string_view text, std::span<const KeyName> keys) {
+    KeyLocator locator(keys);
+    locator.Scan(text);
+    return std::move(locator.places_);
+  }
+
+ private:
+  explicit KeyLocator(std::span<const KeyName> keys) : places_(keys.size()) {
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      const std::size_t section = SectionIndex(keys[i].section);
+      sections_[section].keys.emplace(LowerName(keys[i].key), i);
+      sections_[section].queries.push_back(i);
     }
   }
-  return place;
-}
+
+  struct Section {
+    bool seen = false;
+    std::size_t append_at = 0;
+    std::unordered_multimap<std::string, std::size_t> keys;
+    std::vector<std::size_t> queries;
+  };
+
+  std::size_t SectionIndex(std::string_view name) {
+    const auto [at, added] = section_index_.emplace(LowerName(name), sections_.size());
+    if (added) sections_.emplace_back();
+    return at->second;
+  }
+
+  void Scan(std::string_view text) {
+    std::size_t unseen = sections_.size();
+    Section* current = nullptr;
+    LineScanner scanner(text);
+    Line line;
+    std::string lower;
+    // Outside the wanted sections only a section header matters.
+    while ((current != nullptr || scanner.SkipToLineStartingWith('[')) && scanner.Next(line)) {
+      const std::string_view content = line.content.substr(LeadingBlanks(line.content));
+      if (content.empty() || (current == nullptr && content.front() != '[')) continue;
+      const ParsedLine parsed = ParseLine(content);
+      if (parsed.kind == LineKind::kSection) {
+        if (current != nullptr) Close(*current);
+        current = nullptr;
+        if (unseen == 0) break;
+        const auto found = section_index_.find(LowerName(parsed.name));
+        if (found == section_index_.end() || sections_[found->second].seen) continue;
+        current = &sections_[found->second];
+        current->seen = true;
+        current->append_at = line.end;
+        --unseen;
+      } else if (current != nullptr && parsed.kind == LineKind::kKey) {
+        lower = LowerName(parsed.name);
+        const auto [first, last] = current->keys.equal_range(lower);
+        for (auto query = first; query != last; ++query) {
+          places_[query->second].key_found = true;
+          places_[query->second].raw_value = parsed.raw_value;
+        }
+        // The first of duplicate keys wins.
+        current->keys.erase(first, last);
+        current->append_at = line.end;
+      }
+    }
+    if (current != nullptr) Close(*current);
+  }
+
+  void Close(const Section& section) {
+    for (const std::size_t query : section.queries) {
+      places_[query].section_found = true;
+      places_[query].append_at = section.append_at;
+    }
+  }
+
+  std::unordered_map<std::string, std::size_t> section_index_;
+  std::vector<Section> sections_;
+  std::vector<KeyPlace> places_;
+};
 
 std::string_view LineEndStyle(std::string_view text) {
   const std::size_t first = text.find_first_of("\r\n");
@@ -152,45 +237,138 @@ std::string EncodeValue(std::string_view value) {
   return encoded;
 }
 
-void InsertLines(std::string& text, std::size_t pos, std::string lines, std::string_view eol) {
-  if (pos == text.size() && EndsInsideLine(text)) lines.insert(0, eol);
-  text.insert(pos, lines);
-}
+// Key lines to add in one place, each key once: a key assigned again keeps
+// its place and takes the later value.
+class AddedKeys {
+ public:
+  void Set(std::string_view key, std::string value) {
+    const auto same =
+        std::ranges::find_if(keys_, [key](const std::pair<std::string_view, std::string>& added) {
+          return NamesEqual(added.first, key);
+        });
+    if (same != keys_.end()) {
+      same->second = std::move(value);
+    } else {
+      keys_.emplace_back(key, std::move(value));
+    }
+  }
 
-void Apply(std::string& text, const Assignment& assignment) {
-  const KeyPlace place = LocateKey(text, assignment.section, assignment.key);
-  const std::string value = EncodeValue(assignment.value);
-  if (place.key_found) {
-    const std::size_t begin = place.raw_value.data() - text.data() + LeadingBlanks(place.raw_value);
-    const std::size_t end = place.raw_value.data() - text.data() + place.raw_value.size();
-    text.replace(begin, end - begin, value);
-    return;
+  void AppendTo(std::string& out, std::string_view eol) const {
+    for (const auto& [key, value] : keys_) {
+      out.append(key).append("=").append(value).append(eol);
+    }
   }
-  const std::string_view eol = LineEndStyle(text);
-  std::string key_line = std::string(assignment.key) + '=' + value + std::string(eol);
-  if (place.section_found) {
-    InsertLines(text, place.append_at, std::move(key_line), eol);
-  } else {
-    InsertLines(text, text.size(),
-                '[' + std::string(assignment.section) + ']' + std::string(eol) + key_line, eol);
+
+ private:
+  std::vector<std::pair<std::string_view, std::string>> keys_;
+};
+
+// The assignments as edits of the text as it is, made in one pass over it:
+// the same text as applying them one by one, each to what the one before left.
+class GroupEdit {
+ public:
+  GroupEdit(std::string_view text, std::span<const Assignment> assignments) : text_(text) {
+    std::vector<KeyName> names;
+    names.reserve(assignments.size());
+    for (const Assignment& assignment : assignments) {
+      names.push_back({assignment.section, assignment.key});
+    }
+    const std::vector<KeyPlace> places = KeyLocator::Locate(text, names);
+    for (std::size_t i = 0; i < assignments.size(); ++i) Add(assignments[i], places[i]);
   }
-}
+
+  std::string Result() const {
+    const std::string_view eol = LineEndStyle(text_);
+    std::string out;
+    out.reserve(text_.size() + 64 * (replaced_.size() + added_.size() + new_sections_.size()));
+    std::size_t copied = 0;
+    auto copy_to = [&](std::size_t at) {
+      out.append(text_.substr(copied, at - copied));
+      copied = at;
+    };
+    auto next_added = added_.begin();
+    auto add_before = [&](std::size_t limit) {
+      for (; next_added != added_.end() && next_added->first < limit; ++next_added) {
+        copy_to(next_added->first);
+        next_added->second.AppendTo(out, eol);
+      }
+    };
+    for (const auto& [begin, replacement] : replaced_) {
+      add_before(begin);
+      copy_to(begin);
+      out.append(replacement.second);
+      copied = replacement.first;
+    }
+    add_before(text_.size());
+    copy_to(text_.size());
+    // What goes after the last line: the keys of the section it ends, then
+    // the new sections; a last line without its line end gets one first.
+    const bool section_ends_text = next_added != added_.end();
+    if ((section_ends_text || !new_sections_.empty()) && EndsInsideLine(text_)) out.append(eol);
+    if (section_ends_text) next_added->second.AppendTo(out, eol);
+    for (const auto& [section, keys] : new_sections_) {
+      out.append("[").append(section).append("]").append(eol);
+      keys.AppendTo(out, eol);
+    }
+    return out;
+  }
+
+ private:
+  void Add(const Assignment& assignment, const KeyPlace& place) {
+    std::string value = EncodeValue(assignment.value);
+    if (place.key_found) {
+      const std::size_t begin =
+          place.raw_value.data() - text_.data() + LeadingBlanks(place.raw_value);
+      const std::size_t end = place.raw_value.data() - text_.data() + place.raw_value.size();
+      replaced_[begin] = {end, std::move(value)};
+    } else if (place.section_found) {
+      added_[place.append_at].Set(assignment.key, std::move(value));
+    } else {
+      auto section = std::ranges::find_if(new_sections_,
+                                          [&](const std::pair<std::string_view, AddedKeys>& added) {
+                                            return NamesEqual(added.first, assignment.section);
+                                          });
+      if (section == new_sections_.end()) {
+        section = new_sections_.insert(new_sections_.end(), {assignment.section, AddedKeys()});
+      }
+      section->second.Set(assignment.key, std::move(value));
+    }
+  }
+
+  std::string_view text_;
+  // By where each new value starts: where it ends, and the value.
+  std::map<std::size_t, std::pair<std::size_t, std::string>> replaced_;
+  // By where a section's key lines end.
+  std::map<std::size_t, AddedKeys> added_;
+  std::vector<std::pair<std::string_view, AddedKeys>> new_sections_;
+};
 
 }  // namespace
 
+std::vector<std::optional<std::string_view>> FindValues(std::string_view text,
+                                                        std::span<const KeyName> keys) {
+  std::vector<std::optional<std::string_view>> values;
+  values.reserve(keys.size());
+  for (const KeyPlace& place : KeyLocator::Locate(text, keys)) {
+    if (!place.key_found) {
+      values.emplace_back();
+      continue;
+    }
+    std::string_view value = TrimBlanks(place.raw_value);
+    if (HasOuterQuotes(value)) value = value.substr(1, value.size() - 2);
+    values.emplace_back(value);
+  }
+  return values;
+}
+
 std::optional<std::string_view> FindValue(std::string_view text, std::string_view section,
                                           std::string_view key) {
-  const KeyPlace place = LocateKey(text, section, key);
-  if (!place.key_found) return std::nullopt;
-  std::string_view value = TrimBlanks(place.raw_value);
-  if (HasOuterQuotes(value)) value = value.substr(1, value.size() - 2);
-  return value;
+  const KeyName name{section, key};
+  return FindValues(text, {&name, 1}).front();
 }
 
 std::string ApplyAssignments(std::string_view text, std::span<const Assignment> assignments) {
-  std::string result(text);
-  for (const Assignment& assignment : assignments) Apply(result, assignment);
-  return result;
+  return GroupEdit(text, assignments).Result();
 }
 
 }  // namespace platform::ini

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The text of an INI file, read the way Windows reads hand-edited files and
 // edited so that every line a write does not set keeps its bytes.
@@ -16,6 +17,11 @@ inline constexpr std::string_view kNewFileLineEnd = "\r\n";
 inline constexpr std::string_view kNewFileLineEnd = "\n";
 #endif
 
+struct KeyName {
+  std::string_view section;
+  std::string_view key;
+};
+
 struct Assignment {
   std::string_view section;
   std::string_view key;
@@ -27,10 +33,14 @@ struct Assignment {
 // Names match without regard to ASCII case; the first of duplicate keys wins.
 std::optional<std::string_view> FindValue(std::string_view text, std::string_view section,
                                           std::string_view key);
+// Each key's value as FindValue gives it, from one pass over the text.
+std::vector<std::optional<std::string_view>> FindValues(std::string_view text,
+                                                        std::span<const KeyName> keys);
 
 // `text` with each assignment applied in turn: an existing key gets the new
 // value on its own line, a missing key is added after the last key of its
-// section, a missing section is added at the end.
+// section, a missing section is added at the end. One pass over the text
+// however many assignments there are.
 std::string ApplyAssignments(std::string_view text, std::span<const Assignment> assignments);
 
 }  // namespace platform::ini
