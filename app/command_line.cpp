@@ -56,15 +56,15 @@ int RejectArguments(std::span<const std::string_view> arguments, std::string_vie
 
 int GenerateFromSettings(const platform::ProfileFile& profile, std::string_view default_save_folder,
                          std::string_view program, std::ostream& out, std::ostream& err) {
-  SettingsRecord record;
-  LoadSettings(profile, default_save_folder, record);
+  StoredSettings stored = ReadStoredSettings(profile, default_save_folder);
   try {
-    GenerateDeskPage(GatherPageInputs(record, ReadPageOptions(profile), profile));
+    GenerateDeskPage(
+        GatherPageInputs(stored.record, StoredPageOptions(stored), std::move(stored.font_face)));
   } catch (const CFileException& failure) {
     err << program << ": " << Said(failure.GetErrorMessage()) << '\n';
     return kExitFileError;
   }
-  out << DeskPagePath(record.save_folder) << '\n';
+  out << DeskPagePath(stored.record.save_folder) << '\n';
   return kExitSuccess;
 }
 

@@ -13,15 +13,6 @@
 namespace platform {
 namespace {
 
-// The key's value as the C string a profile read fills: it ends at its first
-// NUL byte, so that no caller sees bytes the system would never pass on.
-std::optional<std::string_view> FindCValue(std::string_view text, std::string_view section,
-                                           std::string_view key) {
-  std::optional<std::string_view> value = ini::FindValue(text, section, key);
-  if (value) value = value->substr(0, value->find('\0'));
-  return value;
-}
-
 // Like Windows: blanks, a sign, then decimal digits up to the first other
 // character; no digits read as 0. Numbers beyond int stop at its limits.
 int ParseInteger(std::string_view text) {
@@ -65,33 +56,44 @@ std::error_code UpdateFile(const std::string& path, const std::string& seed_path
 
 }  // namespace
 
-std::string ProfileFile::GetProfileString(std::string_view section, std::string_view key,
-                                          std::string_view default_value) const {
-  const ProfileQuery query{section, std::string(key), default_value};
-  return std::move(GetProfileStrings({&query, 1}).front());
+std::string ProfileValues::String(std::size_t index, std::string_view default_value) const {
+  const std::optional<std::string>& value = values_.at(index);
+  return std::string(value ? std::string_view(*value) : default_value)
+      .substr(0, kProfileStringLimit);
 }
 
-std::vector<std::string> ProfileFile::GetProfileStrings(
-    std::span<const ProfileQuery> queries) const {
+int ProfileValues::Int(std::size_t index, int default_value) const {
+  const std::optional<std::string>& value = values_.at(index);
+  if (!value || value->empty()) return default_value;
+  return ParseInteger(*value);
+}
+
+ProfileValues ProfileFile::ReadKeys(std::span<const ProfileKey> keys) const {
+  std::vector<std::optional<std::string>> values(keys.size());
   FileBytes file;
-  const bool readable = !ReadFileOrSeed(path_, seed_path_, file);
-  std::vector<std::string> values;
-  values.reserve(queries.size());
-  for (const ProfileQuery& query : queries) {
-    std::optional<std::string_view> value;
-    if (readable) value = FindCValue(file.text(), query.section, query.key);
-    values.emplace_back(value.value_or(query.default_value).substr(0, kProfileStringLimit));
+  if (ReadFileOrSeed(path_, seed_path_, file)) return ProfileValues(std::move(values));
+  std::vector<ini::KeyName> names;
+  names.reserve(keys.size());
+  for (const ProfileKey& key : keys) names.push_back({key.section, key.key});
+  const std::vector<std::optional<std::string_view>> found = ini::FindValues(file.text(), names);
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    // As the C string a profile read fills: no caller sees bytes after the
+    // first NUL, which the system would never pass on.
+    if (found[i]) values[i] = std::string(found[i]->substr(0, found[i]->find('\0')));
   }
-  return values;
+  return ProfileValues(std::move(values));
+}
+
+std::string ProfileFile::GetProfileString(std::string_view section, std::string_view key,
+                                          std::string_view default_value) const {
+  const ProfileKey one{section, std::string(key)};
+  return ReadKeys({&one, 1}).String(0, default_value);
 }
 
 int ProfileFile::GetProfileInt(std::string_view section, std::string_view key,
                                int default_value) const {
-  FileBytes file;
-  if (ReadFileOrSeed(path_, seed_path_, file)) return default_value;
-  const std::optional<std::string_view> value = FindCValue(file.text(), section, key);
-  if (!value || value->empty()) return default_value;
-  return ParseInteger(*value);
+  const ProfileKey one{section, std::string(key)};
+  return ReadKeys({&one, 1}).Int(0, default_value);
 }
 
 std::error_code ProfileFile::WriteProfileString(std::string_view section, std::string_view key,

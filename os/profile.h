@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,18 +16,35 @@ struct ProfileEntry {
   std::string value;
 };
 
-// One string read of a batch.
-struct ProfileQuery {
+// One key of a batch of reads.
+struct ProfileKey {
   std::string_view section;
   std::string key;
-  std::string_view default_value;
 };
 
 // String reads stop at this many bytes, as a 4096-byte buffer would.
 inline constexpr std::size_t kProfileStringLimit = 4095;
 
+// What one reading of the file found for each key of a batch, by its place
+// in the batch, each read as the single reads read it.
+class ProfileValues {
+ public:
+  explicit ProfileValues(std::vector<std::optional<std::string>> values)
+      : values_(std::move(values)) {}
+
+  // The value up to its first NUL byte and its first 4095 bytes, or
+  // `default_value` when the file, section or key is missing.
+  std::string String(std::size_t index, std::string_view default_value) const;
+  // The value read as a decimal integer; `default_value` when the file, the
+  // section or the key is missing or the value is empty.
+  int Int(std::size_t index, int default_value) const;
+
+ private:
+  std::vector<std::optional<std::string>> values_;
+};
+
 // An INI settings file addressed by its path. Nothing is cached: every read
-// reads the file and every write rewrites it, so two programs sharing the file
+// (a batch is one) reads the file and every write rewrites it, so two programs sharing the file
 // keep each other's keys. Writes replace the file atomically, one copy of the
 // program at a time (ProfileLock), and keep every line they do not set byte
 // for byte. Anything but a regular file at the path
@@ -44,14 +62,11 @@ class ProfileFile {
 
   const std::string& path() const { return path_; }
 
-  // The key's value up to its first NUL byte, or `default_value` when the
-  // file, section or key is missing.
+  // Every key of the batch from one reading of the file and one pass over it.
+  ProfileValues ReadKeys(std::span<const ProfileKey> keys) const;
+  // One key, as ProfileValues reads it.
   std::string GetProfileString(std::string_view section, std::string_view key,
                                std::string_view default_value) const;
-  // Several string reads answered from one reading of the file, in order.
-  std::vector<std::string> GetProfileStrings(std::span<const ProfileQuery> queries) const;
-  // The key's value read as a decimal integer; `default_value` when the file,
-  // the section or the key is missing or the value is empty.
   int GetProfileInt(std::string_view section, std::string_view key, int default_value) const;
 
   // A failed write changes nothing on disk; the result says why.

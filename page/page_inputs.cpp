@@ -1,16 +1,16 @@
 #include "page/page_inputs.h"
 
-#include "settings/settings_store.h"
+#include <utility>
 
 namespace orlenta {
 
-PageOptions ReadPageOptions(const platform::ProfileFile& profile) {
-  return {.style_sheet = ReadStyleSheetFlag(profile)};
+PageOptions StoredPageOptions(const StoredSettings& stored) {
+  return {.style_sheet = stored.style_sheet};
 }
 
 PageInputs GatherPageInputs(SettingsRecord& record, const PageOptions& options,
-                            const platform::ProfileFile& profile) {
-  return {.record = record, .options = options, .font_face = ReadFontFace(profile)};
+                            std::string font_face) {
+  return {.record = record, .options = options, .font_face = std::move(font_face)};
 }
 
 }  // namespace orlenta

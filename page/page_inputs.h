@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "os/profile.h"
 #include "settings/settings_record.h"
+#include "settings/settings_store.h"
 
 namespace orlenta {
 
@@ -23,12 +23,11 @@ struct PageInputs {
 
 // The options as the settings file holds them, which the command line
 // writes the page with.
-PageOptions ReadPageOptions(const platform::ProfileFile& profile);
+PageOptions StoredPageOptions(const StoredSettings& stored);
 
 // The one road to the page, for the window and the command line alike: the
-// record and the options as given, the font face as the settings file holds
-// it at this moment.
+// record, the options and the font face as the settings file holds it.
 PageInputs GatherPageInputs(SettingsRecord& record, const PageOptions& options,
-                            const platform::ProfileFile& profile);
+                            std::string font_face);
 
 }  // namespace orlenta

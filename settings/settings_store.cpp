@@ -1,6 +1,7 @@
 #include "settings/settings_store.h"
 
-#include <array>
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "build_config.h"
@@ -42,34 +43,44 @@ std::string DefaultFontFace() {
 
 }  // namespace
 
-void LoadSettings(const platform::ProfileFile& profile, std::string_view default_save_folder,
-                  SettingsRecord& record) {
-  // Every string key from one reading of the file, in the order of the record.
-  std::vector<platform::ProfileQuery> queries;
+StoredSettings ReadStoredSettings(const platform::ProfileFile& profile,
+                                  std::string_view default_save_folder) {
+  // In the order of the record, then the two values beside it.
+  std::vector<platform::ProfileKey> keys;
   for (int slot = 1; slot <= kLinkSlotCount; ++slot) {
-    queries.push_back({keys::kAddressSection, keys::UrlKey(slot), DefaultUrl(slot)});
+    keys.push_back({keys::kAddressSection, keys::UrlKey(slot)});
   }
-  std::array<std::string, kLinkSlotCount> default_names;
   for (int slot = 1; slot <= kLinkSlotCount; ++slot) {
-    default_names[slot - 1] = DefaultName(slot);
-    queries.push_back({keys::kNicknameSection, keys::NameKey(slot), default_names[slot - 1]});
+    keys.push_back({keys::kNicknameSection, keys::NameKey(slot)});
+  }
+  for (const ColorField& color : kColorFields) keys.push_back({keys::kColorSection, color.key});
+  keys.push_back({keys::kStateSection, keys::kSaveFolder});
+  keys.push_back({keys::kFontSection, keys::kFontSize});
+  keys.push_back({keys::kStateSection, keys::kStyleCheck});
+  keys.push_back({keys::kFontSection, keys::kFontType});
+
+  const platform::ProfileValues values = profile.ReadKeys(keys);
+  StoredSettings stored;
+  std::size_t next = 0;
+  for (int slot = 1; slot <= kLinkSlotCount; ++slot) {
+    stored.record.urls[slot - 1] = values.String(next++, DefaultUrl(slot));
+  }
+  for (int slot = 1; slot <= kLinkSlotCount; ++slot) {
+    stored.record.names[slot - 1] = values.String(next++, DefaultName(slot));
   }
   for (const ColorField& color : kColorFields) {
-    queries.push_back({keys::kColorSection, color.key, color.default_value});
+    stored.record.*color.field = values.String(next++, color.default_value);
   }
-  queries.push_back({keys::kStateSection, keys::kSaveFolder, default_save_folder});
-
-  std::vector<std::string> values = profile.GetProfileStrings(queries);
-  auto next = values.begin();
-  for (std::string& url : record.urls) url = std::move(*next++);
-  for (std::string& name : record.names) name = std::move(*next++);
-  for (const ColorField& color : kColorFields) record.*color.field = std::move(*next++);
-  record.save_folder = std::move(*next);
-  record.font_size =
-      profile.GetProfileInt(keys::kFontSection, keys::kFontSize, keys::kDefaultFontSize);
+  stored.record.save_folder = values.String(next++, default_save_folder);
+  stored.record.font_size = values.Int(next++, keys::kDefaultFontSize);
+  stored.style_sheet = values.Int(next++, keys::kDefaultStyleCheck) != 0;
+  stored.font_face = values.String(next, DefaultFontFace());
+  return stored;
 }
 
-std::error_code WriteLinkGroup(const platform::ProfileFile& profile, const SettingsRecord& record) {
+namespace {
+
+std::vector<platform::ProfileEntry> LinkGroup(const SettingsRecord& record) {
   std::vector<platform::ProfileEntry> entries;
   for (int slot = 1; slot <= kLinkSlotCount; ++slot) {
     entries.push_back({keys::kAddressSection, keys::UrlKey(slot), record.urls[slot - 1]});
@@ -77,27 +88,40 @@ std::error_code WriteLinkGroup(const platform::ProfileFile& profile, const Setti
   for (int slot = 1; slot <= kLinkSlotCount; ++slot) {
     entries.push_back({keys::kNicknameSection, keys::NameKey(slot), record.names[slot - 1]});
   }
-  return profile.WriteProfileGroup(entries);
+  return entries;
 }
 
-std::error_code WriteStyleGroup(const platform::ProfileFile& profile,
-                                const SettingsRecord& record) {
+std::vector<platform::ProfileEntry> StyleGroup(const SettingsRecord& record) {
   std::vector<platform::ProfileEntry> entries;
   for (const ColorField& color : kColorFields) {
     entries.push_back({keys::kColorSection, color.key, record.*color.field});
   }
   entries.push_back({keys::kStateSection, keys::kSaveFolder, record.save_folder});
   entries.push_back({keys::kFontSection, keys::kFontSize, std::to_string(record.font_size)});
+  return entries;
+}
+
+platform::ProfileEntry StyleSheetFlag(bool checked) {
+  return {keys::kStateSection, keys::kStyleCheck, checked ? "1" : "0"};
+}
+
+}  // namespace
+
+std::error_code WriteLinkGroup(const platform::ProfileFile& profile, const SettingsRecord& record) {
+  return profile.WriteProfileGroup(LinkGroup(record));
+}
+
+std::error_code WriteStyleGroup(const platform::ProfileFile& profile,
+                                const SettingsRecord& record) {
+  return profile.WriteProfileGroup(StyleGroup(record));
+}
+
+std::error_code WriteAllGroups(const platform::ProfileFile& profile, const SettingsRecord& record,
+                               bool style_sheet) {
+  std::vector<platform::ProfileEntry> entries = LinkGroup(record);
+  std::ranges::move(StyleGroup(record), std::back_inserter(entries));
+  entries.push_back(StyleSheetFlag(style_sheet));
   return profile.WriteProfileGroup(entries);
-}
-
-bool ReadStyleSheetFlag(const platform::ProfileFile& profile) {
-  return profile.GetProfileInt(keys::kStateSection, keys::kStyleCheck, keys::kDefaultStyleCheck) !=
-         0;
-}
-
-std::error_code WriteStyleSheetFlag(const platform::ProfileFile& profile, bool checked) {
-  return profile.WriteProfileInt(keys::kStateSection, keys::kStyleCheck, checked ? 1 : 0);
 }
 
 std::string ReadFontFace(const platform::ProfileFile& profile) {

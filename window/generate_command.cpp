@@ -1,5 +1,6 @@
 #include "framework/message_box.h"
 #include "page/generate_desk_page.h"
+#include "settings/settings_store.h"
 #include "window/page_builder_dlg.h"
 
 namespace {
@@ -13,6 +14,7 @@ void CPageBuilderDlg::OnGenerate() {
   UpdateData(true);
   if (AfxMessageBox(kConfirmation, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) return;
 
-  orlenta::GenerateDeskPage(orlenta::GatherPageInputs(m_record, CheckedPageOptions(), Profile()));
+  orlenta::GenerateDeskPage(
+      orlenta::GatherPageInputs(m_record, CheckedPageOptions(), orlenta::ReadFontFace(Profile())));
   AfxMessageBox(kCompleted, MB_OK);
 }

@@ -97,9 +97,7 @@ bool CPageBuilderDlg::OnInitDialog() {
   CreateLinkLabelFonts();
 
   LayOutControls();
-  if (orlenta::ReadStyleSheetFlag(Profile())) {
-    CButton(GetDlgItem(ids::IDC_STYLE_CHECK)).SetCheck(BST_CHECKED);
-  }
+  if (m_styleSheetStored) CButton(GetDlgItem(ids::IDC_STYLE_CHECK)).SetCheck(BST_CHECKED);
   UpdateData(false);
   AcceptDrops({std::string(orlenta::kUriListFormat), std::string(orlenta::kMozUrlFormat),
                std::string(orlenta::kHtmlFormat)});
@@ -175,12 +173,8 @@ void CPageBuilderDlg::OnEndSession() {
 }
 
 std::error_code CPageBuilderDlg::SaveSettings() {
-  std::error_code error = SaveLinkGroup();
-  if (const std::error_code style = SaveStyleGroup()) error = style;
-  if (const std::error_code flag = orlenta::WriteStyleSheetFlag(Profile(), IsStyleSheetChecked())) {
-    error = flag;
-  }
-  return error;
+  UpdateData(true);
+  return orlenta::WriteAllGroups(Profile(), m_record, IsStyleSheetChecked());
 }
 
 bool CPageBuilderDlg::IsStyleSheetChecked() {
@@ -206,7 +200,10 @@ void CPageBuilderDlg::OnSelchangeTab(NMHDR* /*header*/, LRESULT* result) {
 }
 
 void CPageBuilderDlg::LoadSettings() {
-  orlenta::LoadSettings(Profile(), m_outputFolder.default_folder, m_record);
+  orlenta::StoredSettings stored =
+      orlenta::ReadStoredSettings(Profile(), m_outputFolder.default_folder);
+  m_record = std::move(stored.record);
+  m_styleSheetStored = stored.style_sheet;
 }
 
 std::error_code CPageBuilderDlg::SaveLinkGroup() {

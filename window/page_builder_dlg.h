@@ -70,7 +70,7 @@ class CPageBuilderDlg : public CDialog {
   void LoadSettings();
   std::error_code SaveLinkGroup();
   std::error_code SaveStyleGroup();
-  // Both groups, then the style-sheet flag; the last failure, if any.
+  // Both groups, then the style-sheet flag, as one update of the file.
   std::error_code SaveSettings();
   void CreateLinkLabelFonts();
   void LayOutControls();
@@ -82,6 +82,9 @@ class CPageBuilderDlg : public CDialog {
 
   const orlenta::OutputFolderRules m_outputFolder;
   orlenta::SettingsRecord m_record;
+  // The style-sheet flag as the settings file held it at creation, for the
+  // check box once it exists.
+  bool m_styleSheetStored = false;
   CFont m_hoverFont;
   CFont m_normalFont;
   // The program has one window, so the labels' geometry lives as long as the

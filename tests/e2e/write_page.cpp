@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <utility>
 
 #include "os/file_exception.h"
 #include "os/profile.h"
@@ -26,12 +27,11 @@ int main(int argc, char** argv) {
   std::string folder = argv[2];
   if (!folder.ends_with('/')) folder += '/';
 
-  orlenta::SettingsRecord record;
-  orlenta::LoadSettings(profile, folder, record);
-  record.save_folder = folder;
+  orlenta::StoredSettings stored = orlenta::ReadStoredSettings(profile, folder);
+  stored.record.save_folder = folder;
   try {
-    orlenta::GenerateDeskPage(
-        orlenta::GatherPageInputs(record, orlenta::ReadPageOptions(profile), profile));
+    orlenta::GenerateDeskPage(orlenta::GatherPageInputs(
+        stored.record, orlenta::StoredPageOptions(stored), std::move(stored.font_face)));
   } catch (const CFileException& error) {
     std::cerr << error.GetErrorMessage() << "\n";
     return 1;

@@ -48,11 +48,10 @@ class SettingsStoreTest : public testing::Test {
   testing_support::TempDir dir_;
   platform::ProfileFile profile_{dir_.File("orlenta.ini")};
 
-  SettingsRecord Load() const {
-    SettingsRecord record;
-    orlenta::LoadSettings(profile_, kDefaultFolder, record);
-    return record;
+  orlenta::StoredSettings Stored() const {
+    return orlenta::ReadStoredSettings(profile_, kDefaultFolder);
   }
+  SettingsRecord Load() const { return Stored().record; }
 };
 
 TEST_F(SettingsStoreTest, FirstRunGivesTheDefaultsAndCreatesNoFile) {
@@ -68,9 +67,11 @@ TEST_F(SettingsStoreTest, FirstRunGivesTheDefaultsAndCreatesNoFile) {
   expected.active_color = "000000";
   expected.save_folder = kDefaultFolder;
 
-  EXPECT_EQ(Load(), expected);
-  EXPECT_FALSE(orlenta::ReadStyleSheetFlag(profile_));
-  EXPECT_EQ(orlenta::ReadFontFace(profile_), platform::ProgramTextOf("ＭＳ 明朝"));
+  const orlenta::StoredSettings stored = Stored();
+  EXPECT_EQ(stored.record, expected);
+  EXPECT_FALSE(stored.style_sheet);
+  EXPECT_EQ(stored.font_face, platform::ProgramTextOf("ＭＳ 明朝"));
+  EXPECT_EQ(orlenta::ReadFontFace(profile_), stored.font_face);
   EXPECT_FALSE(std::filesystem::exists(profile_.path()));
 }
 
@@ -78,9 +79,10 @@ TEST_F(SettingsStoreTest, PresentEmptyKeysReadEmptyNotAsTheirDefault) {
   WriteBytes(profile_.path(),
              "[KOBARRA ORLENTA-ADDRESS]\nURL-1=\n[KOBARRA ORLENTA-NICKNAME]\nNAME-1=\n"
              "[KOBARRA ORLENTA-FONT]\nFONT-TYPE=\n");
-  const SettingsRecord record = Load();
-  EXPECT_EQ(record.urls[0], "");
-  EXPECT_EQ(record.names[0], "");
+  const orlenta::StoredSettings stored = Stored();
+  EXPECT_EQ(stored.record.urls[0], "");
+  EXPECT_EQ(stored.record.names[0], "");
+  EXPECT_EQ(stored.font_face, "");
   EXPECT_EQ(orlenta::ReadFontFace(profile_), "");
 }
 
@@ -150,13 +152,33 @@ TEST_F(SettingsStoreTest, AFolderEndsAtANulByteInTheFile) {
 
 TEST_F(SettingsStoreTest, StyleSheetFlagCountsAnyNonZeroAndIsWrittenAsOneOrZero) {
   WriteBytes(profile_.path(), "[KOBARRA ORLENTA-STATE]\nSTYLE_CHECK=7\n");
-  EXPECT_TRUE(orlenta::ReadStyleSheetFlag(profile_));
+  EXPECT_TRUE(Stored().style_sheet);
 
-  ASSERT_FALSE(orlenta::WriteStyleSheetFlag(profile_, true));
+  ASSERT_FALSE(orlenta::WriteAllGroups(profile_, FilledRecord(), true));
   EXPECT_NE(ReadBytes(profile_.path()).find("STYLE_CHECK=1"), std::string::npos);
-  ASSERT_FALSE(orlenta::WriteStyleSheetFlag(profile_, false));
+  ASSERT_FALSE(orlenta::WriteAllGroups(profile_, FilledRecord(), false));
   EXPECT_NE(ReadBytes(profile_.path()).find("STYLE_CHECK=0"), std::string::npos);
-  EXPECT_FALSE(orlenta::ReadStyleSheetFlag(profile_));
+  EXPECT_FALSE(Stored().style_sheet);
+}
+
+// A close is one update of the file, with the bytes the two groups and the
+// flag would leave written one after the other.
+TEST_F(SettingsStoreTest, AllGroupsWriteWhatTheGroupsAndTheFlagWriteOneByOne) {
+  const std::string hand_edited =
+      "\xEF\xBB\xBF[OTHER TOOL]\r\nURL-1=theirs\r\n"
+      "[kobarra orlenta-state]\r\nSTYLE_CHECK = 1 \r\n; a note\r\n"
+      "[KOBARRA ORLENTA-FONT]\r\nFONT-TYPE=IPAGothic";
+  WriteBytes(profile_.path(), hand_edited);
+  ASSERT_FALSE(orlenta::WriteLinkGroup(profile_, FilledRecord()));
+  ASSERT_FALSE(orlenta::WriteStyleGroup(profile_, FilledRecord()));
+  const platform::ProfileEntry flag{"KOBARRA ORLENTA-STATE", "STYLE_CHECK", "0"};
+  ASSERT_FALSE(profile_.WriteProfileGroup({&flag, 1}));
+  const std::string one_by_one = ReadBytes(profile_.path());
+  WriteBytes(profile_.path(), hand_edited);
+
+  ASSERT_FALSE(orlenta::WriteAllGroups(profile_, FilledRecord(), false));
+
+  EXPECT_EQ(ReadBytes(profile_.path()), one_by_one);
 }
 
 TEST_F(SettingsStoreTest, FontFaceIsWrittenAtOnceAndReadBack) {

@@ -28,8 +28,8 @@ class ShiftJisTextsTest : public testing::Test {
 };
 
 TEST_F(ShiftJisTextsTest, TheFirstSaveWritesTheJapaneseDefaultsInShiftJis) {
-  orlenta::SettingsRecord record;
-  orlenta::LoadSettings(profile_, "C:\\windows\\Web\\Wallpaper\\", record);
+  const orlenta::SettingsRecord record =
+      orlenta::ReadStoredSettings(profile_, "C:\\windows\\Web\\Wallpaper\\").record;
   ASSERT_FALSE(orlenta::WriteLinkGroup(profile_, record));
   EXPECT_NE(ReadBytes(profile_.path()).find(std::string("\r\nNAME-1=") + kSjisMakersSite + "\r\n"),
             std::string::npos);
@@ -39,19 +39,18 @@ TEST_F(ShiftJisTextsTest, AHandEditedShiftJisFileReadsAsTheProgramsOwnTexts) {
   WriteBytes(profile_.path(),
              std::string("[KOBARRA ORLENTA-NICKNAME]\r\nNAME-1=") + kSjisMakersSite +
                  "\r\n[KOBARRA ORLENTA-FONT]\r\nFONT-TYPE=" + kSjisMsMincho + "\r\n");
-  orlenta::SettingsRecord record;
-  orlenta::LoadSettings(profile_, "", record);
+  const orlenta::StoredSettings stored = orlenta::ReadStoredSettings(profile_, "");
   const platform::ProfileFile first_run(dir_.File("none.ini"));
-  orlenta::SettingsRecord defaults;
-  orlenta::LoadSettings(first_run, "", defaults);
-  EXPECT_EQ(record.names[0], defaults.names[0]);
-  EXPECT_EQ(orlenta::ReadFontFace(profile_), orlenta::ReadFontFace(first_run));
+  const orlenta::StoredSettings defaults = orlenta::ReadStoredSettings(first_run, "");
+  EXPECT_EQ(stored.record.names[0], defaults.record.names[0]);
+  EXPECT_EQ(stored.font_face, defaults.font_face);
 }
 
 TEST_F(ShiftJisTextsTest, ThePageNamesTheDefaultFaceInShiftJis) {
   orlenta::SettingsRecord record;
   CStdioFile page = orlenta::OpenDeskPage(dir_.File(""));
-  orlenta::WriteDeskPage(page, orlenta::GatherPageInputs(record, {}, profile_));
+  orlenta::WriteDeskPage(page,
+                         orlenta::GatherPageInputs(record, {}, orlenta::ReadFontFace(profile_)));
   page.Close();
   EXPECT_NE(ReadBytes(dir_.File("desk.htm")).find(std::string("FACE=\"") + kSjisMsMincho + "\""),
             std::string::npos);
