@@ -27,12 +27,17 @@ class OpenBookmark {
   void AddText(std::string_view raw_text) {
     if (open_) raw_title_.append(raw_text);
   }
-  void Finish(std::vector<Link>& links) {
+  void Finish(Bookmarks& bookmarks, std::size_t keep) {
     if (!open_) return;
     open_ = false;
     if (!url_) return;  // an anchor, not a link
     Link link = MakeLink(*url_, html::DecodeCharacterReferences(raw_title_));
-    if (IsPage(link)) links.push_back(std::move(link));
+    if (!IsPage(link)) return;
+    if (bookmarks.links.size() < keep) {
+      bookmarks.links.push_back(std::move(link));
+    } else {
+      ++bookmarks.beyond;
+    }
   }
   bool open() const { return open_; }
 
@@ -56,9 +61,9 @@ bool StartsAsBookmarksFile(std::string_view head) {
                                        "doctype netscape-bookmark-file-1");
 }
 
-std::optional<std::vector<Link>> ReadBookmarksFile(std::string_view text) {
+std::optional<Bookmarks> ReadBookmarksFile(std::string_view text, std::size_t keep) {
   if (!StartsAsBookmarksFile(text.substr(0, kBookmarksFileHeadSize))) return std::nullopt;
-  std::vector<Link> links;
+  Bookmarks bookmarks;
   OpenBookmark bookmark;
   html::Scanner scanner(text);
   html::Token token;
@@ -67,12 +72,12 @@ std::optional<std::vector<Link>> ReadBookmarksFile(std::string_view text) {
       case html::Token::Kind::kStartTag:
         if (html::NameIs(token.text, "a")) {
           // An "<A>" inside another ends it, as in HTML.
-          bookmark.Finish(links);
+          bookmark.Finish(bookmarks, keep);
           bookmark.Start(html::AttributeValue(token.attributes, "href"));
         }
         break;
       case html::Token::Kind::kEndTag:
-        if (html::NameIs(token.text, "a")) bookmark.Finish(links);
+        if (html::NameIs(token.text, "a")) bookmark.Finish(bookmarks, keep);
         break;
       case html::Token::Kind::kText:
         bookmark.AddText(token.text);
@@ -83,7 +88,7 @@ std::optional<std::vector<Link>> ReadBookmarksFile(std::string_view text) {
     }
   }
   if (scanner.failed() || bookmark.open()) return std::nullopt;
-  return links;
+  return bookmarks;
 }
 
 }  // namespace orlenta

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -17,11 +19,21 @@ inline constexpr std::size_t kBookmarksFileHeadSize = 1024;
 // and white space. The first kBookmarksFileHeadSize bytes are enough.
 bool StartsAsBookmarksFile(std::string_view head);
 
-// Every bookmark of the file, in the file's order, as links for the slots,
-// leaving out those without an address, the "place:" entries and the
-// script URLs, which are no pages. Folders are left out; their bookmarks are in
-// the list. Nothing when the text is not a bookmarks file or its markup is
+// A file's bookmarks: the first ones as links for the slots, the rest only
+// counted, since a file may hold far more than there are slots.
+struct Bookmarks {
+  std::vector<Link> links;
+  int beyond = 0;
+
+  friend bool operator==(const Bookmarks&, const Bookmarks&) = default;
+};
+
+// The bookmarks of the file, in the file's order, the first `keep` of them
+// kept, leaving out those without an address, the "place:" entries and the
+// script URLs, which are no pages. Folders are left out; their bookmarks are
+// in the list. Nothing when the text is not a bookmarks file or its markup is
 // cut off or malformed.
-std::optional<std::vector<Link>> ReadBookmarksFile(std::string_view text);
+std::optional<Bookmarks> ReadBookmarksFile(
+    std::string_view text, std::size_t keep = std::numeric_limits<std::size_t>::max());
 
 }  // namespace orlenta

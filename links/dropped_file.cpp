@@ -1,6 +1,7 @@
 #include "links/dropped_file.h"
 
 #include <optional>
+#include <utility>
 
 #include "os/file_bytes.h"
 #include "os/file_exception.h"
@@ -18,7 +19,7 @@ std::string ReadDroppedFile(const std::string& path, std::size_t limit) {
   if (const std::error_code error = file.Read(*program_path, limit)) {
     throw CFileException(CFileException::OpenErrorToCause(error.value()), *program_path);
   }
-  return std::string(file.text());
+  return std::move(file).TakeText();
 }
 
 }  // namespace orlenta

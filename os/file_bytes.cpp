@@ -1,19 +1,16 @@
 #include "os/file_bytes.h"
 
-#include <cstring>
-
 namespace platform {
 
-void FileBytes::Reserve(std::size_t capacity) {
-  auto grown = std::make_unique_for_overwrite<char[]>(capacity);
-  if (size_ > 0) std::memcpy(grown.get(), data_.get(), size_);
-  data_ = std::move(grown);
-  capacity_ = capacity;
+std::string FileBytes::TakeText() && {
+  data_.resize(size_);
+  size_ = 0;
+  return std::move(data_);
 }
 
 char* FileBytes::FreeSpace() {
-  if (size_ == capacity_) Reserve(capacity_ * 2);
-  return data_.get() + size_;
+  if (size_ == data_.size()) Reserve(2 * data_.size());
+  return data_.data() + size_;
 }
 
 }  // namespace platform

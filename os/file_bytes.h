@@ -1,15 +1,13 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 namespace platform {
 
-// The whole of a file in memory. The buffer is not zeroed first: every
-// settings read loads the file anew, and clearing it each time would show.
+// The whole of a file in memory, in one buffer that the caller may take.
 class FileBytes {
  public:
   // Only a regular file is read. Anything else at the path counts as a file
@@ -22,18 +20,19 @@ class FileBytes {
 
   static constexpr std::size_t kWholeFile = static_cast<std::size_t>(-1);
 
-  std::string_view text() const { return {data_.get(), size_}; }
+  std::string_view text() const { return {data_.data(), size_}; }
+  // The bytes read, without a copy: a dropped file may be as big as memory.
+  std::string TakeText() &&;
 
  private:
   // Room for `capacity` bytes, keeping those read so far.
-  void Reserve(std::size_t capacity);
+  void Reserve(std::size_t capacity) { data_.resize(capacity); }
   // Where the next read goes, with room for at least one byte.
   char* FreeSpace();
-  std::size_t free_size() const { return capacity_ - size_; }
+  std::size_t free_size() const { return data_.size() - size_; }
 
-  std::unique_ptr<char[]> data_;
+  std::string data_;
   std::size_t size_ = 0;
-  std::size_t capacity_ = 0;
 };
 
 }  // namespace platform

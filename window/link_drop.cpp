@@ -1,5 +1,7 @@
 #include "window/link_drop.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -27,18 +29,24 @@ DropReport ScriptRefused() {
   return {"スクリプトを実行するリンク（javascript:、vbscript:、data:）は設定できません。", true};
 }
 
+// Only as many links are kept as there are empty slots; the rest are counted.
 std::optional<DropReport> ImportBookmarks(const std::vector<std::string>& files,
                                           std::span<SlotTexts> slots, const FileReader& read_file) {
+  const std::size_t room = EmptySlotCount(slots);
   std::vector<Link> links;
+  int beyond = 0;
   for (const std::string& path : files) {
     // By its start first, so that no other file is read whole.
     if (!StartsAsBookmarksFile(read_file(path, kBookmarksFileHeadSize))) return NotBookmarks(path);
-    const std::optional<std::vector<Link>> bookmarks =
-        ReadBookmarksFile(read_file(path, kWholeFile));
+    std::optional<Bookmarks> bookmarks =
+        ReadBookmarksFile(read_file(path, kWholeFile), room - std::min(room, links.size()));
     if (!bookmarks) return NotBookmarks(path);
-    links.insert(links.end(), bookmarks->begin(), bookmarks->end());
+    std::ranges::move(bookmarks->links, std::back_inserter(links));
+    beyond += bookmarks->beyond;
   }
-  return DropReport{FillReport(FillEmptySlots(slots, links))};
+  FillCount count = FillEmptySlots(slots, links);
+  count.left_out += beyond;
+  return DropReport{FillReport(count)};
 }
 
 // A file dropped on a slot that cannot be read, a folder say, is no

@@ -1,12 +1,24 @@
 #include "window/slot_filling.h"
 
+#include <algorithm>
+
 namespace orlenta {
+
+namespace {
+
+bool IsEmpty(const SlotTexts& slot) { return slot.url.empty() && slot.name.empty(); }
+
+}  // namespace
+
+std::size_t EmptySlotCount(std::span<const SlotTexts> slots) {
+  return static_cast<std::size_t>(std::ranges::count_if(slots, IsEmpty));
+}
 
 FillCount FillEmptySlots(std::span<SlotTexts> slots, std::span<const Link> links) {
   FillCount count;
   auto slot = slots.begin();
   for (const Link& link : links) {
-    while (slot != slots.end() && !(slot->url.empty() && slot->name.empty())) ++slot;
+    while (slot != slots.end() && !IsEmpty(*slot)) ++slot;
     if (slot == slots.end()) {
       ++count.left_out;
       continue;

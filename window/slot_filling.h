@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 
@@ -21,6 +22,9 @@ struct FillCount {
 
   friend bool operator==(const FillCount&, const FillCount&) = default;
 };
+
+// A slot is empty when both its URL and its name are.
+std::size_t EmptySlotCount(std::span<const SlotTexts> slots);
 
 // Puts the links, in their order, into the empty slots, first slot first; a
 // slot is empty when both its URL and its name are. Links beyond the last

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
 #include "support/link_printer.h"
 
 namespace {
@@ -80,8 +81,41 @@ std::string Bookmarks(const std::string& entries) {
 class ReadBookmarksFileTest : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadBookmarksFileTest, GivesThePagesInTheFilesOrder) {
-  EXPECT_EQ(orlenta::ReadBookmarksFile(GetParam().text), GetParam().expected);
+  const std::optional<orlenta::Bookmarks> read = orlenta::ReadBookmarksFile(GetParam().text);
+  EXPECT_EQ(read ? std::optional(read->links) : std::nullopt, GetParam().expected);
+  if (read) {
+    EXPECT_EQ(read->beyond, 0);
+  }
 }
+
+struct KeepCase {
+  const char* name;
+  std::size_t keep;
+  Links kept;
+  int beyond;
+};
+
+class KeepTest : public testing::TestWithParam<KeepCase> {};
+
+// Script links and anchors are no bookmarks, kept or counted.
+TEST_P(KeepTest, KeepsTheFirstPagesAndCountsTheRest) {
+  const std::string text = Bookmarks(
+      "<DT><A HREF=\"a\">1</A>\n<DT><A HREF=\"javascript:x()\">s</A>\n<DT><A NAME=\"n\">n</A>\n"
+      "<DT><A HREF=\"b\">2</A>\n<DT><A HREF=\"c\">3</A>\n");
+
+  const std::optional<orlenta::Bookmarks> read = orlenta::ReadBookmarksFile(text, GetParam().keep);
+
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->links, GetParam().kept);
+  EXPECT_EQ(read->beyond, GetParam().beyond);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keeps, KeepTest,
+                         testing::Values(KeepCase{"None", 0, Links{}, 3},
+                                         KeepCase{"Some", 2, Links{{"a", "1"}, {"b", "2"}}, 1},
+                                         KeepCase{"AllAndMore", 13,
+                                                  Links{{"a", "1"}, {"b", "2"}, {"c", "3"}}, 0}),
+                         window_test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadBookmarksFileTest,
