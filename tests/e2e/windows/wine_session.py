@@ -23,7 +23,7 @@ from pathlib import Path
 
 from Xlib import display
 
-from harness import CLEAN_UP_TIMEOUT, START_TIMEOUT, wait_until
+from harness import CLEAN_UP_TIMEOUT, START_TIMEOUT, describe_status, wait_until
 from x_server import XDisplay, start_xvfb
 
 STATE_FILE = "session.json"
@@ -33,6 +33,8 @@ PREFIX_TIMEOUT = 300
 # The default output folder, which a Windows installation has and a Wine
 # prefix lacks.
 WALLPAPER_FOLDER = Path("drive_c/windows/Web/Wallpaper")
+# What openbox says, for the failure message of a session that did not start.
+OPENBOX_LOG = "openbox.log"
 
 
 def window_manager_running(name):
@@ -58,11 +60,22 @@ def start(state, wine_run, prefix):
     pids = {"xvfb": xvfb.pid}
     note(state, name, pids, wine_run, prefix)
     env = {**os.environ, "DISPLAY": name}
-    pids["openbox"] = subprocess.Popen(
-        ["openbox", "--sm-disable"], env=env, stdin=subprocess.DEVNULL,
-        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True).pid
+    with open(state / OPENBOX_LOG, "wb") as log:
+        openbox = subprocess.Popen(
+            ["openbox", "--sm-disable"], env=env, stdin=subprocess.DEVNULL,
+            stdout=log, stderr=log, start_new_session=True)
+    pids["openbox"] = openbox.pid
     note(state, name, pids, wine_run, prefix)
-    wait_until("window manager", lambda: window_manager_running(name), timeout=START_TIMEOUT)
+    try:
+        wait_until("window manager",
+                   lambda: openbox.poll() is not None or window_manager_running(name),
+                   timeout=START_TIMEOUT)
+        if openbox.poll() is not None:
+            raise RuntimeError(f"openbox {describe_status(openbox)} before it managed {name}")
+    except BaseException:
+        print("openbox said:\n" + (state / OPENBOX_LOG).read_text(errors="replace"),
+              file=sys.stderr)
+        raise
 
     # Creates the prefix when it is new and starts the lasting server.
     subprocess.run([str(wine_run), str(prefix), "wineboot"], env=env, check=True,
