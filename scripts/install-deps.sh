@@ -8,8 +8,9 @@ set -euo pipefail
 
 program_packages=(
   # build
-  cmake g++ make pkg-config qt6-base-dev libgl-dev libxcb1-dev libwayland-dev
-  # the window on a Wayland desktop, natively
+  cmake g++ make pkg-config qt6-base-dev libgl-dev libxcb1-dev
+  # the window on a Wayland desktop, natively (its client library too, which
+  # the display check loads)
   qt6-wayland
   # the stock dialogs' texts in Japanese
   qt6-translations-l10n

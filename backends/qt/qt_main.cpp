@@ -1,18 +1,15 @@
 // The program's entry point on the Qt backend: the framework's run, which
 // starts the toolkit when a window is wanted.
-#include <wayland-client.h>
-#include <xcb/xcb.h>
-
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QSettings>
 #include <QTranslator>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <string_view>
 #include <vector>
 
+#include "backends/qt/display_check.h"
 #include "backends/qt/font_substitutes.h"
 #include "backends/qt/qt_backend.h"
 #include "backends/qt/termination_watcher.h"
@@ -21,34 +18,6 @@
 #include "framework/win_app.h"
 
 namespace {
-
-bool Set(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr && value[0] != '\0';
-}
-
-bool XServerReachable() {
-  if (!Set("DISPLAY")) return false;
-  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-  const bool reachable = xcb_connection_has_error(connection) == 0;
-  xcb_disconnect(connection);
-  return reachable;
-}
-
-bool WaylandCompositorReachable() {
-  if (!Set("WAYLAND_DISPLAY")) return false;
-  wl_display* display = wl_display_connect(nullptr);
-  if (display == nullptr) return false;
-  wl_display_disconnect(display);
-  return true;
-}
-
-// Asks the servers themselves, so that a missing display is one clear line
-// rather than the toolkit's abort. The toolkit tries the Wayland compositor
-// first when WAYLAND_DISPLAY is set, then the X server.
-bool DisplayReachable() {
-  return Set("QT_QPA_PLATFORM") || WaylandCompositorReachable() || XServerReachable();
-}
 
 void LoadJapaneseTranslations(QApplication& application, QTranslator& translator) {
   if (translator.load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
@@ -68,7 +37,7 @@ void KeepToolkitSettingsAway() {
 
 // The toolkit starts only now: what needs no window needs no display either.
 int StartToolkit(int& argc, char** argv, const std::function<void()>& run_window) {
-  if (!DisplayReachable()) {
+  if (!platform::qt::DisplayReachable()) {
     std::fputs(
         "orlenta: no display to open the window on (set DISPLAY to a running X server or "
         "WAYLAND_DISPLAY to a running Wayland compositor)\n",

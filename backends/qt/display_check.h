@@ -1,0 +1,12 @@
+#pragma once
+
+namespace platform::qt {
+
+// Whether the toolkit will find a display: a platform it is told to use, a
+// Wayland compositor that answers (tried first when WAYLAND_DISPLAY is set,
+// as the toolkit does), or an X server that does. Asks the servers
+// themselves, so that a missing display is one clear line rather than the
+// toolkit's abort.
+bool DisplayReachable();
+
+}  // namespace platform::qt
