@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstring>
 #include <map>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -117,12 +116,6 @@ ParsedLine ParseLine(std::string_view content) {
   return {LineKind::kKey, TrimBlanks(content.substr(0, equals)), content.substr(equals + 1)};
 }
 
-std::string LowerName(std::string_view name) {
-  std::string lower(name);
-  std::transform(lower.begin(), lower.end(), lower.begin(), LowerAscii);
-  return lower;
-}
-
 // Where a key stands in the first section of its name, or where it would go.
 struct KeyPlace {
   bool section_found = false;
@@ -143,25 +136,41 @@ class KeyLocator {
   }
 
  private:
-  explicit KeyLocator(std::span<const KeyName> keys) : places_(keys.size()) {
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-      const std::size_t section = SectionIndex(keys[i].section);
-      sections_[section].keys.emplace(LowerName(keys[i].key), i);
-      sections_[section].queries.push_back(i);
-    }
-  }
-
+  // A file's few wanted names are compared in place: a hash of each would
+  // cost more than the comparisons.
   struct Section {
+    std::string_view name;
     bool seen = false;
     std::size_t append_at = 0;
-    std::unordered_multimap<std::string, std::size_t> keys;
     std::vector<std::size_t> queries;
   };
 
-  std::size_t SectionIndex(std::string_view name) {
-    const auto [at, added] = section_index_.emplace(LowerName(name), sections_.size());
-    if (added) sections_.emplace_back();
-    return at->second;
+  explicit KeyLocator(std::span<const KeyName> keys) : keys_(keys), places_(keys.size()) {
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      auto section = std::ranges::find_if(
+          sections_, [&](const Section& known) { return NamesEqual(known.name, keys[i].section); });
+      if (section == sections_.end()) {
+        section = sections_.insert(sections_.end(), Section{.name = keys[i].section});
+      }
+      section->queries.push_back(i);
+    }
+  }
+
+  Section* Wanted(std::string_view name) {
+    const auto section = std::ranges::find_if(
+        sections_, [name](const Section& known) { return NamesEqual(known.name, name); });
+    return section == sections_.end() || section->seen ? nullptr : &*section;
+  }
+
+  // The first of duplicate keys wins.
+  void FoundKey(const Section& section, const ParsedLine& parsed) {
+    for (const std::size_t query : section.queries) {
+      KeyPlace& place = places_[query];
+      if (!place.key_found && NamesEqual(keys_[query].key, parsed.name)) {
+        place.key_found = true;
+        place.raw_value = parsed.raw_value;
+      }
+    }
   }
 
   void Scan(std::string_view text) {
@@ -169,7 +178,6 @@ class KeyLocator {
     Section* current = nullptr;
     LineScanner scanner(text);
     Line line;
-    std::string lower;
     // Outside the wanted sections only a section header matters.
     while ((current != nullptr || scanner.SkipToLineStartingWith('[')) && scanner.Next(line)) {
       const std::string_view content = line.content.substr(LeadingBlanks(line.content));
@@ -179,21 +187,13 @@ class KeyLocator {
         if (current != nullptr) Close(*current);
         current = nullptr;
         if (unseen == 0) break;
-        const auto found = section_index_.find(LowerName(parsed.name));
-        if (found == section_index_.end() || sections_[found->second].seen) continue;
-        current = &sections_[found->second];
+        current = Wanted(parsed.name);
+        if (current == nullptr) continue;
         current->seen = true;
         current->append_at = line.end;
         --unseen;
       } else if (current != nullptr && parsed.kind == LineKind::kKey) {
-        lower = LowerName(parsed.name);
-        const auto [first, last] = current->keys.equal_range(lower);
-        for (auto query = first; query != last; ++query) {
-          places_[query->second].key_found = true;
-          places_[query->second].raw_value = parsed.raw_value;
-        }
-        // The first of duplicate keys wins.
-        current->keys.erase(first, last);
+        FoundKey(*current, parsed);
         current->append_at = line.end;
       }
     }
@@ -207,7 +207,7 @@ class KeyLocator {
     }
   }
 
-  std::unordered_map<std::string, std::size_t> section_index_;
+  std::span<const KeyName> keys_;
   std::vector<Section> sections_;
   std::vector<KeyPlace> places_;
 };
