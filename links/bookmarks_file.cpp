@@ -16,24 +16,27 @@ bool IsPage(const Link& link) {
          !IsScriptUrl(link.url);
 }
 
-// The bookmark being read: from its "<A HREF=...>" to its "</A>".
+// The bookmark being read: from its "<A HREF=...>" to its "</A>". Once as
+// many are kept as wanted, the rest are only counted, and their titles are
+// neither gathered nor decoded.
 class OpenBookmark {
  public:
-  void Start(std::optional<std::string> url) {
+  void Start(std::optional<std::string> url, bool kept) {
     url_ = std::move(url);
     raw_title_.clear();
     open_ = true;
+    kept_ = kept;
   }
   void AddText(std::string_view raw_text) {
-    if (open_) raw_title_.append(raw_text);
+    if (open_ && kept_) raw_title_.append(raw_text);
   }
-  void Finish(Bookmarks& bookmarks, std::size_t keep) {
+  void Finish(Bookmarks& bookmarks) {
     if (!open_) return;
     open_ = false;
     if (!url_) return;  // an anchor, not a link
-    Link link = MakeLink(*url_, html::DecodeCharacterReferences(raw_title_));
+    Link link = MakeLink(*url_, kept_ ? html::DecodeCharacterReferences(raw_title_) : "");
     if (!IsPage(link)) return;
-    if (bookmarks.links.size() < keep) {
+    if (kept_) {
       bookmarks.links.push_back(std::move(link));
     } else {
       ++bookmarks.beyond;
@@ -43,6 +46,7 @@ class OpenBookmark {
 
  private:
   bool open_ = false;
+  bool kept_ = false;
   std::optional<std::string> url_;
   std::string raw_title_;
 };
@@ -72,12 +76,13 @@ std::optional<Bookmarks> ReadBookmarksFile(std::string_view text, std::size_t ke
       case html::Token::Kind::kStartTag:
         if (html::NameIs(token.text, "a")) {
           // An "<A>" inside another ends it, as in HTML.
-          bookmark.Finish(bookmarks, keep);
-          bookmark.Start(html::AttributeValue(token.attributes, "href"));
+          bookmark.Finish(bookmarks);
+          bookmark.Start(html::AttributeValue(token.attributes, "href"),
+                         bookmarks.links.size() < keep);
         }
         break;
       case html::Token::Kind::kEndTag:
-        if (html::NameIs(token.text, "a")) bookmark.Finish(bookmarks, keep);
+        if (html::NameIs(token.text, "a")) bookmark.Finish(bookmarks);
         break;
       case html::Token::Kind::kText:
         bookmark.AddText(token.text);
