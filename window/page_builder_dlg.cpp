@@ -86,6 +86,8 @@ int CPageBuilderDlg::OnCreate(LPCREATESTRUCT /*create*/) {
 }
 
 bool CPageBuilderDlg::OnInitDialog() {
+  // The base pushes the record into the controls, once: nothing below
+  // changes it, and the check box is no part of the exchange.
   CDialog::OnInitDialog();
   SetIcon(orlenta::res::kIcon128);
   SetOuterSize(kWindowWidth, kWindowHeight);
@@ -98,7 +100,6 @@ bool CPageBuilderDlg::OnInitDialog() {
 
   LayOutControls();
   if (m_styleSheetStored) CButton(GetDlgItem(ids::IDC_STYLE_CHECK)).SetCheck(BST_CHECKED);
-  UpdateData(false);
   AcceptDrops({std::string(orlenta::kUriListFormat), std::string(orlenta::kMozUrlFormat),
                std::string(orlenta::kHtmlFormat)});
   return true;

@@ -66,7 +66,6 @@ void Win32DialogHost::CreateControls() {
                                          reinterpret_cast<const DLGTEMPLATE*>(resource_.data()),
                                          nullptr, DialogProc, reinterpret_cast<LPARAM>(this));
   if (window_ == nullptr) return;
-  const int icon_size = ::GetSystemMetrics(SM_CXICON);
   for (const ControlTemplate& control : template_.controls) {
     HWND window = Control(control.id);
     // A control the template says nothing more of keeps the system's object.
@@ -77,10 +76,6 @@ void Win32DialogHost::CreateControls() {
       accessible_.emplace(control.id, std::move(shared));
     }
     if (control.kind == ControlKind::kOwnerDrawButton) LetPointerThrough(window);
-    if (control.icon != nullptr) {
-      ::SendMessageA(window, STM_SETICON,
-                     reinterpret_cast<WPARAM>(LoadIconResource(*control.icon, icon_size)), 0);
-    }
   }
 }
 
@@ -103,10 +98,14 @@ void Win32DialogHost::ShowCentred() {
   ::GetMonitorInfoA(::MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
   RECT outer{};
   ::GetWindowRect(window_, &outer);
+  const SIZE size =
+      pending_size_.value_or(SIZE{outer.right - outer.left, outer.bottom - outer.top});
+  pending_size_.reset();
   const RECT& area = monitor.rcWork;
-  const int x = area.left + (area.right - area.left - (outer.right - outer.left)) / 2;
-  const int y = area.top + (area.bottom - area.top - (outer.bottom - outer.top)) / 2;
-  ::SetWindowPos(window_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const int x = area.left + (area.right - area.left - size.cx) / 2;
+  const int y = area.top + (area.bottom - area.top - size.cy) / 2;
+  // Showing it activates it and puts it on top.
+  ::SetWindowPos(window_, nullptr, x, y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
   ::ShowWindow(window_, SW_SHOWNORMAL);
   ::SetForegroundWindow(window_);
   if (pending_focus_ != nullptr) ::SetFocus(pending_focus_);
@@ -146,15 +145,44 @@ void Win32DialogHost::EndModal(int /*result*/) {
 }
 
 void Win32DialogHost::SetOuterSize(int width, int height) {
-  ::SetWindowPos(window_, HWND_TOP, 0, 0, scale_.ToScreen(width), scale_.ToScreen(height),
-                 SWP_NOMOVE);
+  const SIZE size{scale_.ToScreen(width), scale_.ToScreen(height)};
+  // While hidden, the size waits for the centring: one move for both.
+  if (!::IsWindowVisible(window_)) {
+    pending_size_ = size;
+    return;
+  }
+  ::SetWindowPos(window_, HWND_TOP, 0, 0, size.cx, size.cy, SWP_NOMOVE);
 }
 
+// The caption is drawn by the window system without the program's icon
+// until it has one: the window's first picture does not wait for it.
 void Win32DialogHost::SetIcon(const Icon& icon) {
+  if (painted_) {
+    ShowIcons(icon);
+  } else {
+    pending_icon_.emplace(icon);
+  }
+}
+
+void Win32DialogHost::ShowIcons(const Icon& icon) {
   big_icon_ = LoadIconResource(icon, ::GetSystemMetrics(SM_CXICON));
   ::SendMessageA(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big_icon_));
   ::SendMessageA(window_, WM_SETICON, ICON_SMALL,
                  reinterpret_cast<LPARAM>(LoadIconResource(icon, ::GetSystemMetrics(SM_CXSMICON))));
+}
+
+// Posted messages come before the input and after the paint that posts
+// this one, so nothing the user does meets the window without it. The icon
+// controls are on a page that opens hidden.
+void Win32DialogHost::AfterFirstPaint() {
+  if (pending_icon_) ShowIcons(*pending_icon_);
+  pending_icon_.reset();
+  const int icon_size = ::GetSystemMetrics(SM_CXICON);
+  for (const ControlTemplate& control : template_.controls) {
+    if (control.icon == nullptr) continue;
+    ::SendMessageA(Control(control.id), STM_SETICON,
+                   reinterpret_cast<WPARAM>(LoadIconResource(*control.icon, icon_size)), 0);
+  }
 }
 
 CPoint Win32DialogHost::CursorPosInClient() const {
@@ -175,7 +203,14 @@ std::string Win32DialogHost::GetText(int id) const {
 }
 
 void Win32DialogHost::SetText(int id, std::string_view text) {
-  ::SetWindowTextW(Control(id), WideOfAnsi(text, TextFormOf(id)).c_str());
+  HWND control = Control(id);
+  // Most edits start empty: emptying one again changes nothing shown or
+  // undoable, and would cost the system's notices of a change.
+  if (text.empty() && ::GetWindowTextLengthW(control) == 0 &&
+      ::SendMessageW(control, EM_CANUNDO, 0, 0) == 0) {
+    return;
+  }
+  ::SetWindowTextW(control, WideOfAnsi(text, TextFormOf(id)).c_str());
 }
 
 TextForm Win32DialogHost::TextFormOf(int id) const {
@@ -307,9 +342,16 @@ INT_PTR CALLBACK Win32DialogHost::DialogProc(HWND window, UINT message, WPARAM w
 INT_PTR Win32DialogHost::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_PAINT:
+      if (!painted_) {
+        painted_ = true;
+        ::PostMessageW(window_, kAfterFirstPaint, 0, 0);
+      }
       // The dialog's own work, then the system paints.
       events_.OnMessage(Message{.message = WM_PAINT});
       return FALSE;
+    case kAfterFirstPaint:
+      AfterFirstPaint();
+      return TRUE;
     case WM_CLOSE:
       // The dialog decides whether the run ends.
       events_.OnMessage(Message{.message = WM_CLOSE});

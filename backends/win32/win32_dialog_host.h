@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "backends/win32/accessible_traits.h"
@@ -19,6 +20,9 @@ namespace platform::win32 {
 // handles is handed to it decoded (DialogEvents), the rest is the system's.
 class Win32DialogHost : public DialogHost {
  public:
+  // Posted to the dialog by its first paint.
+  static constexpr UINT kAfterFirstPaint = WM_APP + 2;
+
   Win32DialogHost(const DialogTemplate& dialog_template, DialogEvents& events,
                   const DpiScale& scale);
   ~Win32DialogHost() override;
@@ -67,6 +71,9 @@ class Win32DialogHost : public DialogHost {
   INT_PTR Handle(UINT message, WPARAM wparam, LPARAM lparam);
   // A key for the dialog or one of its controls, offered to the dialog first.
   bool OfferKey(const MSG& message);
+  // What the window's first picture does not need, done once it has painted.
+  void AfterFirstPaint();
+  void ShowIcons(const Icon& icon);
   HWND Control(int id) const { return ::GetDlgItem(window_, id); }
   TextForm TextFormOf(int id) const;
 
@@ -85,6 +92,11 @@ class Win32DialogHost : public DialogHost {
   bool cursor_chosen_ = false;
   // Focus asked for while hidden; the system would drop it, so it waits.
   HWND pending_focus_ = nullptr;
+  // The outer size asked for while hidden, given with the centring move.
+  std::optional<SIZE> pending_size_;
+  // The caption's icon asked for before the first paint, shown after it.
+  std::optional<Icon> pending_icon_;
+  bool painted_ = false;
   bool ended_ = false;
 };
 

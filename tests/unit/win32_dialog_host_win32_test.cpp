@@ -15,6 +15,7 @@
 
 #include "framework/gdi.h"
 #include "res/dialog_102.h"
+#include "res/pictures.h"
 #include "res/resource_ids.h"
 #include "support/desktop_turn_win32.h"
 
@@ -594,6 +595,86 @@ TEST_F(Win32DialogHostTest, ControlsAnswerWhatTheFrameworkAsks) {
   EXPECT_FALSE(host_.CanTakeFocus(IDC_SEPARATOR));  // disabled
   EXPECT_TRUE(host_.CanTakeFocus(IDC_HOME_PAGE_LABEL));
   EXPECT_TRUE(host_.CanTakeFocus(IDC_GENERATE));
+}
+
+TEST_F(Win32DialogHostTest, TheIconsComeOnceTheWindowHasFirstPainted) {
+  const auto icon_of = [&](WPARAM which) { return ::SendMessageW(Window(), WM_GETICON, which, 0); };
+  host_.SetIcon(kIcon128);
+  EXPECT_EQ(icon_of(ICON_BIG), 0);
+  EXPECT_EQ(::SendMessageW(Control(IDC_VERSION_ICON), STM_GETICON, 0, 0), 0);
+
+  ::UpdateWindow(Window());
+  RunThrough({});
+  EXPECT_NE(icon_of(ICON_BIG), 0);
+  EXPECT_NE(icon_of(ICON_SMALL), 0);
+  EXPECT_NE(::SendMessageW(Control(IDC_VERSION_ICON), STM_GETICON, 0, 0), 0);
+
+  // Once painted, an icon is shown at once.
+  ::SendMessageW(Window(), WM_SETICON, ICON_BIG, 0);
+  host_.SetIcon(kIcon128);
+  EXPECT_NE(icon_of(ICON_BIG), 0);
+}
+
+TEST_F(Win32DialogHostTest, AnOuterSizeAskedForWhileHiddenIsTheSizeTheWindowIsCentredAndShownIn) {
+  platform::win32::Win32DialogHost hidden{Dialog102(), events_, scale_};
+  hidden.CreateControls();
+  ASSERT_NE(hidden.window(), nullptr);
+  hidden.SetOuterSize(350, 400);
+  hidden.ShowCentred();
+  RECT outer{};
+  ::GetWindowRect(hidden.window(), &outer);
+  EXPECT_EQ(outer.right - outer.left, scale_.ToScreen(350));
+  EXPECT_EQ(outer.bottom - outer.top, scale_.ToScreen(400));
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  ::GetMonitorInfoA(::MonitorFromWindow(hidden.window(), MONITOR_DEFAULTTOPRIMARY), &monitor);
+  const RECT& area = monitor.rcWork;
+  EXPECT_EQ(outer.left, area.left + (area.right - area.left - (outer.right - outer.left)) / 2);
+  EXPECT_EQ(outer.top, area.top + (area.bottom - area.top - (outer.bottom - outer.top)) / 2);
+
+  // Shown, it takes a new size at once.
+  hidden.SetOuterSize(300, 320);
+  ::GetWindowRect(hidden.window(), &outer);
+  EXPECT_EQ(outer.right - outer.left, scale_.ToScreen(300));
+  EXPECT_EQ(outer.bottom - outer.top, scale_.ToScreen(320));
+}
+
+// An empty text leaves an edit as the system's own setting of it does,
+// whatever the edit held: empty, with the same to undo.
+TEST_F(Win32DialogHostTest, AnEmptyTextLeavesAnEditAsTheSystemsOwnSettingDoes) {
+  struct Case {
+    const char* name;
+    void (*before)(HWND edit);
+  };
+  const Case cases[] = {
+      {"NeverFilled", [](HWND) {}},
+      {"Filled", [](HWND edit) { ::SetWindowTextW(edit, L"http://a/"); }},
+      {"EmptiedByTheUser",
+       [](HWND edit) {
+         ::SetWindowTextW(edit, L"http://a/");
+         ::SendMessageW(edit, EM_SETSEL, 0, -1);
+         ::SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L""));
+       }},
+  };
+  // A new edit in place of a template's, so that two start alike.
+  const auto new_edit = [&](int id) {
+    ::DestroyWindow(Control(id));
+    return ::CreateWindowExW(0, L"Edit", L"", WS_CHILD | ES_AUTOHSCROLL, 0, 0, 100, 20, Window(),
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HWND ours = new_edit(UrlEditId(1));
+    HWND systems = new_edit(UrlEditId(2));
+    c.before(ours);
+    c.before(systems);
+    host_.SetText(UrlEditId(1), "");
+    ::SetWindowTextW(systems, L"");
+    EXPECT_EQ(::GetWindowTextLengthW(ours), 0);
+    EXPECT_EQ(::SendMessageW(ours, EM_CANUNDO, 0, 0), ::SendMessageW(systems, EM_CANUNDO, 0, 0));
+    EXPECT_EQ(::SendMessageW(ours, EM_GETMODIFY, 0, 0),
+              ::SendMessageW(systems, EM_GETMODIFY, 0, 0));
+  }
 }
 
 }  // namespace
