@@ -1,18 +1,14 @@
 #pragma once
 
-#include <cstdlib>
 #include <string_view>
 
+#include "fuzz_input.h"
 #include "links/link.h"
 
 // What every link from outside must be before it reaches a slot, whatever
 // the input: a title that can be no markup and a URL that cannot leave the
 // page's HREF="…" or the settings file's line. A broken one aborts the run.
 namespace fuzz_support {
-
-inline void Require(bool holds) {
-  if (!holds) std::abort();
-}
 
 // No "<", ">" or quotation mark, and each "&" one of the references the
 // escaping writes, so that the page shows the title's text and no other.
