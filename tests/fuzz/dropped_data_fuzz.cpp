@@ -1,17 +1,23 @@
-// Any drag and any shortcut file: the link it gives is slot text. The input
-// is the drag's formats, split at NUL NUL, in the order below; the whole
-// input is also read as each kind of shortcut file.
+// Any drag: the link it gives is slot text, and so is each URI of its list.
+// The input is the drag's formats, split at NUL NUL, in the order below. The
+// first, read as a file's path, comes back from the file URI that names it;
+// any UTF-8 text comes back from its UTF-16 form.
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "links/dropped_data.h"
-#include "links/shortcut_file.h"
 #include "slot_text_properties.h"
 
 namespace {
+
+using fuzz_support::Require;
 
 constexpr std::array<std::string_view, 3> kFormats = {orlenta::kUriListFormat,
                                                       orlenta::kMozUrlFormat, orlenta::kHtmlFormat};
@@ -26,16 +32,83 @@ platform::DropData FormatsOf(std::string_view input) {
   return formats;
 }
 
+// Every byte but the unreserved ones escaped, as a file manager may write them.
+std::string FileUriOf(std::string_view path) {
+  std::string uri = "file://";
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) != 0 || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+      uri += c;
+    } else {
+      char escape[4];
+      std::snprintf(escape, sizeof escape, "%%%02X", byte);
+      uri += escape;
+    }
+  }
+  return uri;
+}
+
+void RequireFileUriRoundTrip(std::string_view bytes) {
+  if (bytes.find('\0') != std::string_view::npos) return;
+  const std::string path = "/" + std::string(bytes);
+  Require(orlenta::LocalPathOfFileUri(FileUriOf(path)) == path);
+  Require(orlenta::LocalPathOfFileUri("file://localhost" + FileUriOf(path).substr(7)) == path);
+  Require(!orlenta::LocalPathOfFileUri("file://other.example" + FileUriOf(path).substr(7)));
+}
+
+// The code points of valid UTF-8 with no NUL, as UTF-16 little-endian after
+// its byte-order mark; nothing for any other text.
+std::optional<std::string> Utf16Of(std::string_view utf8) {
+  std::string utf16 = "\xFF\xFE";
+  const auto unit = [&utf16](char32_t u) {
+    utf16 += static_cast<char>(u & 0xFF);
+    utf16 += static_cast<char>(u >> 8);
+  };
+  for (std::size_t at = 0; at < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[at]);
+    const std::size_t length = lead < 0x80   ? 1
+                               : lead < 0xC2 ? 0
+                               : lead < 0xE0 ? 2
+                               : lead < 0xF0 ? 3
+                               : lead < 0xF5 ? 4
+                                             : 0;
+    if (length == 0 || lead == 0 || at + length > utf8.size()) return std::nullopt;
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+      const auto next = static_cast<unsigned char>(utf8[at + i]);
+      if ((next & 0xC0) != 0x80) return std::nullopt;
+      c = (c << 6) | (next & 0x3F);
+    }
+    const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < least[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+    if (c < 0x10000) {
+      unit(c);
+    } else {
+      unit(0xD800 + ((c - 0x10000) >> 10));
+      unit(0xDC00 + ((c - 0x10000) & 0x3FF));
+    }
+    at += length;
+  }
+  return utf16;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
-  const orlenta::DroppedData dropped = orlenta::ReadDroppedData(FormatsOf(input));
+  const platform::DropData formats = FormatsOf(input);
+  const orlenta::DroppedData dropped = orlenta::ReadDroppedData(formats);
   if (dropped.link) fuzz_support::RequireSlotText(*dropped.link);
-  for (const char* path : {"/d/a.desktop", "/d/<b>&amp;\".url"}) {
-    if (const auto link = orlenta::ReadShortcutFile(path, input)) {
-      fuzz_support::RequireSlotText(*link);
-    }
+  for (const std::string& file : dropped.files) {
+    Require(file.starts_with('/') && file.find('\0') == std::string::npos);
+  }
+  const std::string_view uri_list = formats.front().data;
+  for (const std::string& uri : orlenta::UrisFromUriList(uri_list)) {
+    Require(!uri.empty() && fuzz_support::StaysInItsAttribute(uri));
+  }
+  RequireFileUriRoundTrip(uri_list);
+  if (const std::optional<std::string> utf16 = Utf16Of(uri_list)) {
+    Require(orlenta::DecodeDroppedText(*utf16) == uri_list);
   }
   return 0;
 }
