@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "build_config.h"
 #include "os/file_exception.h"
 #include "os/program_text.h"
 #include "page/desk_page.h"
@@ -17,12 +18,13 @@ namespace {
 std::string Said(std::string_view utf8) { return platform::ProgramTextOf(utf8); }
 
 std::string UsageText(std::string_view program) {
-  return Said("使い方: ") + std::string(program) + " [--generate | --version | --help]\n" +
+  return Said("使い方: ") + std::string(program) +
+         " [--generate | -v | --version | -h | --help]\n" +
          Said(
              "引数がなければウィンドウを開きます。\n"
-             "  --generate  設定ファイルから desk.htm を作り、そのパスを表示します。\n"
-             "  --version   バージョンを表示します。\n"
-             "  --help      この使い方を表示します。\n");
+             "  --generate      設定ファイルから desk.htm を作り、そのパスを表示します。\n"
+             "  -v, --version   バージョンを表示します。\n"
+             "  -h, --help      この使い方を表示します。\n");
 }
 
 }  // namespace
@@ -31,13 +33,13 @@ CommandLineRequest ParseCommandLine(std::span<const std::string_view> arguments)
   if (arguments.empty()) return CommandLineRequest::kWindow;
   if (arguments.size() > 1) return CommandLineRequest::kUnknown;
   if (arguments[0] == "--generate") return CommandLineRequest::kGenerate;
-  if (arguments[0] == "--version") return CommandLineRequest::kVersion;
-  if (arguments[0] == "--help") return CommandLineRequest::kHelp;
+  if (arguments[0] == "-v" || arguments[0] == "--version") return CommandLineRequest::kVersion;
+  if (arguments[0] == "-h" || arguments[0] == "--help") return CommandLineRequest::kHelp;
   return CommandLineRequest::kUnknown;
 }
 
 int PrintVersion(std::ostream& out) {
-  out << kVersionLine << '\n';
+  out << build::kVersionLine << '\n';
   return kExitSuccess;
 }
 

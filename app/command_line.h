@@ -12,8 +12,8 @@ namespace orlenta {
 enum class CommandLineRequest {
   kWindow,    // no arguments
   kGenerate,  // --generate
-  kVersion,   // --version
-  kHelp,      // --help
+  kVersion,   // -v, --version
+  kHelp,      // -h, --help
   kUnknown,   // anything else, or more than one argument
 };
 
@@ -23,9 +23,6 @@ CommandLineRequest ParseCommandLine(std::span<const std::string_view> arguments)
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitFileError = 1;
 inline constexpr int kExitUsage = 2;
-
-// The line the window's version panel shows.
-inline constexpr std::string_view kVersionLine = "Orlenta Version 1.00";
 
 // Each request's work, with its exit status. `program` is the display name.
 int PrintVersion(std::ostream& out);

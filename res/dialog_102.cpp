@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "build_config.h"
 #include "res/accessible_names.h"
 #include "res/pictures.h"
 #include "res/resource_ids.h"
@@ -183,7 +184,7 @@ constexpr ControlTemplate kDetailPage[] = {
      .icon = &kIcon128},
     {.id = IDC_VERSION_LINE,
      .kind = ControlKind::kLabel,
-     .text = "Orlenta Version 1.00",
+     .text = build::kVersionLine,
      .rect = {53, 176, 100, 9}},
     {.id = IDC_RIGHTS_NOTICE,
      .kind = ControlKind::kLabel,

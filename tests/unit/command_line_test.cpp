@@ -42,7 +42,12 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"NoArguments", {}, CommandLineRequest::kWindow},
         ParseCase{"Generate", {"--generate"}, CommandLineRequest::kGenerate},
         ParseCase{"Version", {"--version"}, CommandLineRequest::kVersion},
+        ParseCase{"VersionShort", {"-v"}, CommandLineRequest::kVersion},
         ParseCase{"Help", {"--help"}, CommandLineRequest::kHelp},
+        ParseCase{"HelpShort", {"-h"}, CommandLineRequest::kHelp},
+        ParseCase{"ShortFormsAreCaseSensitive", {"-V"}, CommandLineRequest::kUnknown},
+        ParseCase{"ShortFormWithTwoDashes", {"--h"}, CommandLineRequest::kUnknown},
+        ParseCase{"ShortFormsTogether", {"-hv"}, CommandLineRequest::kUnknown},
         ParseCase{"OptionsAreCaseSensitive", {"--Generate"}, CommandLineRequest::kUnknown},
         ParseCase{"WithoutDashes", {"generate"}, CommandLineRequest::kUnknown},
         ParseCase{"ToolkitOption", {"-platform"}, CommandLineRequest::kUnknown},
@@ -64,9 +69,10 @@ TEST(PrintVersion, PrintsTheVersionLineOfTheWindow) {
 TEST(PrintUsage, NamesEveryOptionInJapanese) {
   std::ostringstream out;
   EXPECT_EQ(orlenta::PrintUsage("orlenta", out), orlenta::kExitSuccess);
-  EXPECT_TRUE(out.str().starts_with(Said("使い方: orlenta [--generate | --version | --help]\n")));
-  for (const char* option : {"--generate", "--version", "--help"}) {
-    EXPECT_NE(out.str().find(std::string("  ") + option + "  "), std::string::npos) << option;
+  EXPECT_TRUE(
+      out.str().starts_with(Said("使い方: orlenta [--generate | -v | --version | -h | --help]\n")));
+  for (const char* option : {"  --generate  ", "  -v, --version  ", "  -h, --help  "}) {
+    EXPECT_NE(out.str().find(option), std::string::npos) << option;
   }
 }
 

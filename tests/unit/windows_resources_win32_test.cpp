@@ -110,8 +110,8 @@ TEST(VersionResourceTest, NamesTheProgramItsVersionAndItsCopyright) {
     for (const char c : text) bytes += {c, '\0'};
     return bytes;
   };
-  for (const char* part : {"ProductName", "Orlenta", "orlenta.exe", "1.0.0", "LegalCopyright",
-                           orlenta::build::kCopyright}) {
+  for (const char* part : {"ProductName", "Orlenta", "orlenta.exe", orlenta::build::kVersion,
+                           "LegalCopyright", orlenta::build::kCopyright}) {
     EXPECT_NE(version.find(wide(part)), std::string::npos) << part;
   }
 }

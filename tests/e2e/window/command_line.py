@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""The command line without a display: --version and --help print to stdout,
+"""The command line without a display: --version and --help, and their short
+forms -v and -h, print to stdout,
 an unknown argument gives the usage on stderr and status 2; --generate works
 with no display and with one that does not answer, writes no settings file,
 and a missing output folder gives status 1 and the stop box's message with
@@ -8,6 +9,7 @@ the page's path on stderr, changing nothing.
 usage: command_line.py <program>
 """
 
+import re
 import sys
 
 from harness import run_test
@@ -32,14 +34,19 @@ def expect(what, result, status, stdout=None, stderr=b""):
 def main():
     program = sys.argv[1]
     with OrlentaRun(None, program) as run:
-        expect("--version", run.run_command_line("--version"), 0, b"Orlenta Version 1.00\n")
+        version = run.run_command_line("--version")
+        expect("--version", version, 0)
+        if not re.fullmatch(rb"Orlenta Version \d+\.\d+\.\d+\n", version.stdout):
+            raise AssertionError(f"--version: {version.stdout!r}")
+        expect("-v", run.run_command_line("-v"), 0, version.stdout)
 
         usage = run.run_command_line("--help")
         expect("--help", usage, 0)
         if not usage.stdout.decode().startswith("使い方: orlenta "):
             raise AssertionError(f"--help: {usage.stdout.decode()!r}")
+        expect("-h", run.run_command_line("-h"), 0, usage.stdout)
 
-        for arguments in (["--bogus"], ["-h"], ["--generate", "extra"]):
+        for arguments in (["--bogus"], ["-H"], ["-h", "-v"], ["--generate", "extra"]):
             rejected = run.run_command_line(*arguments)
             expect(" ".join(arguments), rejected, 2, b"", None)
             named = f"orlenta: 使えない引数です: {' '.join(arguments)}\n".encode()

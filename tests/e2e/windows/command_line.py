@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """orlenta.exe's command line under Wine, its output sent to pipes as a
-script's redirection sends it: --version and --help print to stdout in the
+script's redirection sends it: --version and --help, and -v and -h, print
+to stdout in the
 code page, an unknown argument gives status 2 and the usage on stderr, and
 --generate prints the page's Windows path and writes the page. Output that
 is sent somewhere stays there; the parent console is written only where
@@ -9,6 +10,7 @@ there is no such place, which Wine never leaves a program without.
 usage: command_line.py <session> <orlenta.exe> <window_probe.exe>
 """
 
+import re
 import sys
 
 from exe_run import CODE_PAGE, ExeRun, windows_path
@@ -25,10 +27,15 @@ def expect(what, result, status, stdout):
 def main():
     session_state, program, probe = sys.argv[1:4]
     with WineDisplay(session_state) as session, ExeRun(session, program, probe) as run:
-        expect("--version", run.run_command_line("--version"), 0, b"Orlenta Version 1.00\r\n")
+        version = run.run_command_line("--version")
+        if version.returncode != 0 or not re.fullmatch(rb"Orlenta Version \d+\.\d+\.\d+\r\n",
+                                                        version.stdout):
+            raise AssertionError(f"--version: status {version.returncode}, {version.stdout!r}")
+        expect("-v", run.run_command_line("-v"), 0, version.stdout)
         usage = run.run_command_line("--help")
         if usage.returncode != 0 or not usage.stdout.decode(CODE_PAGE).startswith("使い方: orlenta "):
             raise AssertionError(f"--help: status {usage.returncode}, {usage.stdout!r}")
+        expect("-h", run.run_command_line("-h"), 0, usage.stdout)
         rejected = run.run_command_line("--bogus")
         expect("--bogus", rejected, 2, b"")
         if not rejected.stderr.endswith(usage.stdout):
