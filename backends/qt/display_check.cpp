@@ -3,7 +3,9 @@
 #include <dlfcn.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 namespace platform::qt {
 namespace {
@@ -39,10 +41,31 @@ bool WaylandCompositorReachable() {
   return true;
 }
 
+// The toolkit tries the platforms of QT_QPA_PLATFORM in turn ("wayland;xcb",
+// each perhaps with ":options"), and aborts when none starts. Only xcb and
+// wayland need a server; the others (offscreen, vnc, eglfs, ...) start alone.
+bool NamedPlatformReachable(std::string_view platforms) {
+  while (!platforms.empty()) {
+    const std::string_view entry = platforms.substr(0, platforms.find(';'));
+    platforms.remove_prefix(std::min(entry.size() + 1, platforms.size()));
+    const std::string_view name = entry.substr(0, entry.find(':'));
+    if (name.empty()) continue;
+    if (name == "xcb") {
+      if (XServerReachable()) return true;
+    } else if (name.starts_with("wayland")) {
+      if (WaylandCompositorReachable()) return true;
+    } else {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool DisplayReachable() {
-  return Set("QT_QPA_PLATFORM") || WaylandCompositorReachable() || XServerReachable();
+  if (Set("QT_QPA_PLATFORM")) return NamedPlatformReachable(std::getenv("QT_QPA_PLATFORM"));
+  return WaylandCompositorReachable() || XServerReachable();
 }
 
 }  // namespace platform::qt

@@ -5,10 +5,12 @@
 #include <QSettings>
 #include <QTranslator>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string_view>
 #include <vector>
 
+#include "app/startup_paths.h"
 #include "backends/qt/display_check.h"
 #include "backends/qt/font_substitutes.h"
 #include "backends/qt/qt_backend.h"
@@ -38,9 +40,13 @@ void KeepToolkitSettingsAway() {
 // The toolkit starts only now: what needs no window needs no display either.
 int StartToolkit(int& argc, char** argv, const std::function<void()>& run_window) {
   if (!platform::qt::DisplayReachable()) {
+    // In Japanese as every message of the program, and in English for a
+    // console without Japanese glyphs.
     std::fputs(
-        "orlenta: no display to open the window on (set DISPLAY to a running X server or "
-        "WAYLAND_DISPLAY to a running Wayland compositor)\n",
+        "orlenta: ウィンドウを開くディスプレイがありません（DISPLAY に動いている X "
+        "サーバーを、または WAYLAND_DISPLAY に動いている Wayland "
+        "コンポジターを指定してください） / no display to open the window on (set DISPLAY to a "
+        "running X server or WAYLAND_DISPLAY to a running Wayland compositor)\n",
         stderr);
     return 1;
   }
@@ -66,7 +72,7 @@ int StartToolkit(int& argc, char** argv, const std::function<void()>& run_window
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::qt::QtBackend backend;
+  platform::qt::QtBackend backend(orlenta::LinuxHomeFolder(std::getenv("HOME")));
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   return platform::RunProgram(backend, arguments, [&](const std::function<void()>& run_window) {
     return StartToolkit(argc, argv, run_window);

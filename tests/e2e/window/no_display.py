@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""Without a display the program says so in one line on stderr, exits with a
-failure status at once and writes no settings: neither an X server nor a
-Wayland compositor answers.
+"""Without a display the program says so in one line on stderr, in Japanese
+and then in English, exits with status 1 at once and writes no settings:
+neither an X server nor a Wayland compositor answers, also when
+QT_QPA_PLATFORM names the platforms the toolkit would otherwise abort on.
 
 usage: no_display.py <program>
 """
@@ -29,7 +30,17 @@ CASES = [
      {"WAYLAND_DISPLAY": DEAD_WAYLAND_SOCKET}, True),
     ("neither server answers",
      {"DISPLAY": DEAD_X_DISPLAY, "WAYLAND_DISPLAY": DEAD_WAYLAND_SOCKET}, False),
+    ("QT_QPA_PLATFORM=xcb without DISPLAY", {"QT_QPA_PLATFORM": "xcb"}, False),
+    ("QT_QPA_PLATFORM=xcb with DISPLAY without a server",
+     {"QT_QPA_PLATFORM": "xcb", "DISPLAY": DEAD_X_DISPLAY}, False),
+    ("QT_QPA_PLATFORM=wayland without a compositor",
+     {"QT_QPA_PLATFORM": "wayland", "WAYLAND_DISPLAY": DEAD_WAYLAND_SOCKET}, True),
+    ("QT_QPA_PLATFORM lists both with options, neither answers",
+     {"QT_QPA_PLATFORM": "wayland;xcb:nograb", "DISPLAY": DEAD_X_DISPLAY,
+      "WAYLAND_DISPLAY": DEAD_WAYLAND_SOCKET}, False),
 ]
+# The line says it in Japanese first, then in English.
+JAPANESE, ENGLISH = "ディスプレイがありません", "no display to open the window on"
 
 
 def leave_stale_socket(path):
@@ -54,12 +65,14 @@ def main():
                        XDG_RUNTIME_DIR=str(runtime), **display)
             result = subprocess.run([program], env=env, stdin=subprocess.DEVNULL,
                                     capture_output=True, timeout=STEP_TIMEOUT)
-            lines = result.stderr.decode(errors="replace").splitlines()
+            lines = result.stderr.decode(errors="strict").splitlines()
             if result.returncode != 1:
                 raise AssertionError(f"{case}: exit status {result.returncode}, expected 1")
             if len(lines) != 1 or not lines[0].strip() or result.stdout:
                 raise AssertionError(f"{case}: expected one line on stderr and nothing on stdout, "
                                      f"got {result.stderr!r} and {result.stdout!r}")
+            if not 0 <= lines[0].find(JAPANESE) < lines[0].find(ENGLISH):
+                raise AssertionError(f"{case}: expected Japanese, then English: {lines[0]!r}")
             if any(home.iterdir()):
                 raise AssertionError(f"{case}: files written: {list(home.rglob('*'))}")
             print(f"{case}: {lines[0]}")
