@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "os/atomic_file.h"
 #include "os/file_exception.h"
 
 namespace {
@@ -17,27 +18,22 @@ const std::string& WithoutNul(const std::string& path) {
 
 // The full path is fixed at open, so that a later change of the working folder
 // does not change the name.
-CStdioFile::CStdioFile(const std::string& path, unsigned flags)
-    : path_(FullPath(WithoutNul(path))), stream_(OpenStream(path, flags)) {}
+CStdioFile::CStdioFile(const std::string& path, unsigned /*flags*/)
+    : path_(FullPath(WithoutNul(path))) {
+  CheckWritable(path);
+  open_ = true;
+}
 
 CStdioFile::CStdioFile(CStdioFile&& other) noexcept
-    : path_(std::move(other.path_)), stream_(std::exchange(other.stream_, nullptr)) {}
+    : path_(std::move(other.path_)),
+      text_(std::move(other.text_)),
+      open_(std::exchange(other.open_, false)) {}
 
-CStdioFile::~CStdioFile() {
-  if (stream_ != nullptr) std::fclose(stream_);
-}
-
-void CStdioFile::WriteString(std::string_view text) {
-  if (std::fwrite(text.data(), 1, text.size(), stream_) != text.size()) {
-    throw CFileException(CFileException::diskFull, path_);
-  }
-}
+void CStdioFile::WriteString(std::string_view text) { text_.append(text); }
 
 void CStdioFile::Close() {
-  if (stream_ == nullptr) return;
-  // Buffered text goes out here; an earlier failed write also counts, since
-  // stdio may have dropped its bytes without a later call noticing.
-  bool flushed = std::fflush(stream_) == 0 && std::ferror(stream_) == 0;
-  bool closed = std::fclose(std::exchange(stream_, nullptr)) == 0;
-  if (!flushed || !closed) throw CFileException(CFileException::diskFull, path_);
+  if (!std::exchange(open_, false)) return;
+  if (const std::error_code error = platform::ReplaceFileContents(path_, text_)) {
+    throw CFileException(CFileException::WriteErrorToCause(error.value()), path_);
+  }
 }

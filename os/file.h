@@ -1,11 +1,13 @@
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
-// A file opened for buffered writing of byte strings, with no newline
-// translation. Every failure is thrown as a CFileException.
+// A file written whole: the text is gathered in memory and put in place, in
+// one replacement, when the file is closed. Until then the file keeps its old
+// contents, so a reader never sees part of the new text, and a writer that
+// stops midway leaves the old file whole. Every failure is thrown as a
+// CFileException.
 class CStdioFile {
  public:
   enum OpenFlags : unsigned {
@@ -14,29 +16,34 @@ class CStdioFile {
     typeBinary = 0x8000,
   };
 
-  // Only modeCreate | modeWrite | typeBinary is needed: create, or cut to zero
-  // length. A failed open leaves an existing file as it was; a path holding a
-  // NUL byte is refused with badPath.
+  // Only modeCreate | modeWrite | typeBinary is needed: create, or replace
+  // whole; there is no newline translation. The open only checks that the
+  // file could be written, and writes nothing: a folder that is missing, or
+  // a path holding a NUL byte, is refused with badPath; a file that may not
+  // be written, a folder, a FIFO or a device with accessDenied.
   CStdioFile(const std::string& path, unsigned flags);
   CStdioFile(CStdioFile&& other) noexcept;
   CStdioFile& operator=(CStdioFile&&) = delete;
   CStdioFile(const CStdioFile&) = delete;
   CStdioFile& operator=(const CStdioFile&) = delete;
-  // Closes a file that is still open, dropping any error: call Close() to see it.
-  ~CStdioFile();
+  // A file that is not closed is dropped: its text never reaches the disk.
+  ~CStdioFile() = default;
 
-  // Throws CFileException::diskFull on any failure.
   void WriteString(std::string_view text);
-  // Writes out what is buffered; throws CFileException::diskFull on failure.
+  // Puts the text in place of the file's old contents, through a symbolic
+  // link to its target. A failure leaves the old contents as they were and
+  // is thrown with its cause: diskFull for a full disk, accessDenied for a
+  // folder that takes no new file.
   void Close();
 
  private:
   // The system's halves, one file per system: write errors name the file by
-  // its full path; the open throws CFileException.
+  // its full path; the check throws CFileException.
   static std::string FullPath(const std::string& path);
-  static std::FILE* OpenStream(const std::string& path, unsigned flags);
+  static void CheckWritable(const std::string& path);
 
-  // The full path, as write errors name the file.
+  // The full path, as write errors name the file and the replacement finds it.
   std::string path_;
-  std::FILE* stream_ = nullptr;
+  std::string text_;
+  bool open_ = false;
 };

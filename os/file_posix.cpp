@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,32 +11,37 @@
 
 namespace {
 
-// POSIX has no text mode, so typeBinary needs nothing; modeCreate creates the
-// file or cuts it to zero length.
-int SystemOpenFlags(unsigned flags) {
-  int open_flags = O_WRONLY | O_CLOEXEC;
-  if (flags & CStdioFile::modeCreate) open_flags |= O_CREAT | O_TRUNC;
-  return open_flags;
+namespace fs = std::filesystem;
+
+[[noreturn]] void ThrowOpenError(const std::string& path) {
+  throw CFileException(CFileException::OpenErrorToCause(errno), path);
+}
+
+// A new file needs its folder, which the replacement would otherwise create.
+void CheckFolderExists(const fs::path& folder, const std::string& path) {
+  struct stat info;
+  if (::stat(folder.empty() ? "." : folder.c_str(), &info) != 0) ThrowOpenError(path);
+  if (!S_ISDIR(info.st_mode)) throw CFileException(CFileException::badPath, path);
 }
 
 }  // namespace
 
 std::string CStdioFile::FullPath(const std::string& path) {
   std::error_code error;
-  std::filesystem::path full = std::filesystem::absolute(path, error);
+  fs::path full = fs::absolute(path, error);
   return error ? path : full.lexically_normal().string();
 }
 
-std::FILE* CStdioFile::OpenStream(const std::string& path, unsigned flags) {
-  // open(2) fails before it truncates anything, so a refused open leaves the
-  // existing file as it was.
-  int fd = ::open(path.c_str(), SystemOpenFlags(flags), 0666);
-  if (fd < 0) throw CFileException(CFileException::OpenErrorToCause(errno), path);
-  std::FILE* stream = ::fdopen(fd, "wb");
-  if (stream == nullptr) {
-    int fdopen_error = errno;
-    ::close(fd);
-    throw CFileException(CFileException::OpenErrorToCause(fdopen_error), path);
+// Only by its status, never by opening it: the open of a FIFO waits for a
+// reader, and that of a device may do what the device does.
+void CStdioFile::CheckWritable(const std::string& path) {
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0) {
+    if (errno != ENOENT) ThrowOpenError(path);
+    CheckFolderExists(fs::path(path).parent_path(), path);
+    return;
   }
-  return stream;
+  if (!S_ISREG(info.st_mode)) throw CFileException(CFileException::accessDenied, path);
+  // The folder would let a read-only file be replaced.
+  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) ThrowOpenError(path);
 }

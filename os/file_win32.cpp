@@ -1,5 +1,3 @@
-#include <fcntl.h>
-#include <io.h>
 #include <windows.h>
 
 #include "os/file.h"
@@ -20,27 +18,21 @@ std::string CStdioFile::FullPath(const std::string& path) {
   }
 }
 
-// Opened by name in the ANSI code page, then handed to the C runtime for
-// buffered writing; "wb" is its binary mode, with no newline translation.
-std::FILE* CStdioFile::OpenStream(const std::string& path, unsigned flags) {
-  // CREATE_ALWAYS fails before it truncates anything, so a refused open
-  // leaves the existing file as it was.
-  const DWORD disposition = (flags & modeCreate) ? CREATE_ALWAYS : OPEN_EXISTING;
+// Opened as the page used to be opened for writing, by name in the ANSI code
+// page, but never cut: the open refuses what that one refused (a read-only
+// file, a folder, a file another program holds, a missing folder) and
+// leaves the file as it is. A missing file is a new one, in a folder that
+// exists.
+void CStdioFile::CheckWritable(const std::string& path) {
   const HANDLE handle = ::CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                      disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
-    throw CFileException(CFileException::OpenErrorToCause(static_cast<int>(::GetLastError())),
-                         path);
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND) return;
+    throw CFileException(CFileException::OpenErrorToCause(static_cast<int>(error)), path);
   }
-  const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
-  if (fd < 0) {
-    ::CloseHandle(handle);
-    throw CFileException(CFileException::tooManyOpenFiles, path);
-  }
-  std::FILE* stream = ::_fdopen(fd, "wb");
-  if (stream == nullptr) {
-    ::_close(fd);
-    throw CFileException(CFileException::tooManyOpenFiles, path);
-  }
-  return stream;
+  // A pipe or a device is no page that can be replaced.
+  const bool disk_file = ::GetFileType(handle) == FILE_TYPE_DISK;
+  ::CloseHandle(handle);
+  if (!disk_file) throw CFileException(CFileException::accessDenied, path);
 }

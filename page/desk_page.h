@@ -15,7 +15,8 @@ std::string DeskPagePath(std::string_view output_folder);
 // "1" to "7" for those sizes, empty for every other.
 std::string FontSizeText(std::int32_t font_size);
 
-// Creates the page in the output folder, or cuts it to zero length. Throws
+// Opens the page in the output folder for writing it whole: an existing page
+// stays as it is until the new one is closed, complete. Throws
 // CFileException with the page path; a failed open writes nothing.
 CStdioFile OpenDeskPage(std::string_view output_folder);
 

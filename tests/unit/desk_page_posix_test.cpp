@@ -1,8 +1,16 @@
-// The page file on POSIX: a refused open as another user, a full disk.
+// The page file on POSIX: a refused open as another user, what is no
+// regular file, a symbolic link, a full disk.
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "desk_page_fixture.h"
@@ -19,6 +27,7 @@ using testing_support::ExampleRecord;
 using testing_support::FileErrorOf;
 using testing_support::kFace;
 using testing_support::ReadBytes;
+using testing_support::TempDir;
 using testing_support::WriteBytes;
 
 TEST_F(DeskPageTest, LeavesAReadOnlyPageUnchangedWhenTheOpenIsRefused) {
@@ -39,10 +48,72 @@ TEST_F(DeskPageTest, LeavesAReadOnlyPageUnchangedWhenTheOpenIsRefused) {
   EXPECT_EQ(ReadBytes(PagePath()), "old page");
 }
 
-// A page that is a link to /dev/full: the disk is full for every write.
+// What cannot hold a page is refused before anything is written: the open of
+// a FIFO would wait for a reader, a device would take the page as its input.
+TEST_F(DeskPageTest, RefusesAPagePathThatIsNoRegularFileAsAccessDenied) {
+  struct NoPageCase {
+    const char* name;
+    std::function<void(const std::string& page)> make;
+  };
+  const NoPageCase kCases[] = {
+      {"AFifo", [](const std::string& page) { ASSERT_EQ(::mkfifo(page.c_str(), 0600), 0); }},
+      {"ALinkToAFifo",
+       [this](const std::string& page) {
+         ASSERT_EQ(::mkfifo(dir_.File("fifo").c_str(), 0600), 0);
+         fs::create_symlink(dir_.File("fifo"), page);
+       }},
+      {"ALinkToADevice", [](const std::string& page) { fs::create_symlink("/dev/null", page); }},
+  };
+  for (const NoPageCase& row : kCases) {
+    SCOPED_TRACE(row.name);
+    TempDir folder;
+    const std::string page = folder.File("desk.htm");
+    row.make(page);
+    auto error = FileErrorOf([&] { orlenta::OpenDeskPage(folder.File("")); });
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->m_cause, CFileException::accessDenied);
+    EXPECT_EQ(error->GetErrorMessage(), page + " へのｱｸｾｽは拒否されました。");
+  }
+}
+
+// The link stays a link, as the settings file's does.
+TEST_F(DeskPageTest, WritesAPageReachedThroughALinkIntoItsTarget) {
+  fs::create_directory(dir_.path() / "site");
+  const fs::path target = dir_.path() / "site" / "start.htm";
+  WriteBytes(target, "old page");
+  fs::create_symlink(target, PagePath());
+  SettingsRecord record = ExampleRecord();
+  const std::string page = Generate(record, false);
+  EXPECT_TRUE(fs::is_symlink(PagePath()));
+  EXPECT_EQ(ReadBytes(target), page);
+  EXPECT_NE(page.find("</HTML>"), std::string::npos);
+  EXPECT_EQ(testing_support::NamesIn(dir_.path() / "site"), std::set<std::string>{"start.htm"});
+}
+
+// A disk that is full for the page: no file of this process may grow beyond
+// a few bytes while it lives, and the write that would is refused with EFBIG
+// in place of the signal.
 class FullDiskTest : public DeskPageTest {
  protected:
-  void SetUp() override { fs::create_symlink("/dev/full", PagePath()); }
+  class FileSizeLimit {
+   public:
+    FileSizeLimit() {
+      ::getrlimit(RLIMIT_FSIZE, &previous_);
+      previous_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit tiny{.rlim_cur = 16, .rlim_max = previous_.rlim_max};
+      ::setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FileSizeLimit() {
+      ::setrlimit(RLIMIT_FSIZE, &previous_);
+      std::signal(SIGXFSZ, previous_handler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+   private:
+    rlimit previous_{};
+    void (*previous_handler_)(int) = nullptr;
+  };
 
   void ExpectDiskFull(const std::optional<CFileException>& error, const std::string& path) {
     ASSERT_TRUE(error.has_value());
@@ -55,21 +126,31 @@ orlenta::PageInputs StyledPage(SettingsRecord& record) {
   return {.record = record, .options = {.style_sheet = true}, .font_face = std::string(kFace)};
 }
 
-TEST_F(FullDiskTest, ReportsASmallPageWhenItIsClosed) {
-  SettingsRecord record = ExampleRecord();
-  CStdioFile page = orlenta::OpenDeskPage(Folder());
-  ASSERT_FALSE(FileErrorOf([&] { orlenta::WriteDeskPage(page, StyledPage(record)); }).has_value());
-  ExpectDiskFull(FileErrorOf([&] { page.Close(); }), PagePath());
-}
-
-TEST_F(FullDiskTest, ReportsALargePageWhileItIsWritten) {
-  SettingsRecord record = ExampleRecord();
-  record.urls.fill(std::string(10000, 'u'));
-  CStdioFile page = orlenta::OpenDeskPage(Folder());
-  ExpectDiskFull(FileErrorOf([&] { orlenta::WriteDeskPage(page, StyledPage(record)); }),
-                 PagePath());
-  // The page is incomplete, so closing it must not look like success either.
-  ExpectDiskFull(FileErrorOf([&] { page.Close(); }), PagePath());
+// Every page goes out when it is closed, so the close reports it, whatever
+// its size, and the old page stays whole.
+TEST_F(FullDiskTest, ReportsAPageThatDoesNotFitWhenItIsClosedAndKeepsTheOldPage) {
+  struct PageSizeCase {
+    const char* name;
+    std::size_t url_size;
+  };
+  constexpr PageSizeCase kCases[] = {{"ASmallPage", 0}, {"ALargePage", 10000}};
+  for (const PageSizeCase& row : kCases) {
+    SCOPED_TRACE(row.name);
+    WriteBytes(PagePath(), "old page");
+    SettingsRecord record = ExampleRecord();
+    record.urls.fill(std::string(row.url_size, 'u'));
+    CStdioFile page = orlenta::OpenDeskPage(Folder());
+    ASSERT_FALSE(
+        FileErrorOf([&] { orlenta::WriteDeskPage(page, StyledPage(record)); }).has_value());
+    std::optional<CFileException> error;
+    {
+      FileSizeLimit full;
+      error = FileErrorOf([&] { page.Close(); });
+    }
+    ExpectDiskFull(error, PagePath());
+    EXPECT_EQ(ReadBytes(PagePath()), "old page");
+    EXPECT_EQ(testing_support::NamesIn(dir_.path()), std::set<std::string>{"desk.htm"});
+  }
 }
 
 TEST_F(FullDiskTest, NamesThePageByItsFullPathWhenTheFolderIsRelative) {
@@ -78,7 +159,8 @@ TEST_F(FullDiskTest, NamesThePageByItsFullPathWhenTheFolderIsRelative) {
   std::string full_path = (fs::current_path() / "desk.htm").string();
   CStdioFile page = orlenta::OpenDeskPage("./");
   fs::current_path(previous);
-  page.WriteString("x");
+  page.WriteString(std::string(100, 'x'));
+  FileSizeLimit full;
   ExpectDiskFull(FileErrorOf([&] { page.Close(); }), full_path);
 }
 

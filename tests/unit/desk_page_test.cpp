@@ -173,6 +173,29 @@ TEST_F(DeskPageTest, RefusesAFolderHoldingANulByteAsABadPathAndWritesNothing) {
   EXPECT_EQ(testing_support::NamesIn(dir_.path()), std::set<std::string>{"notes.txt"});
 }
 
+// A browser that opens the page while it is written sees the old one whole.
+TEST_F(DeskPageTest, KeepsTheOldPageWholeUntilTheNewOneIsClosed) {
+  WriteBytes(PagePath(), "old page");
+  SettingsRecord record = ExampleRecord();
+  CStdioFile page = orlenta::OpenDeskPage(Folder());
+  orlenta::WriteDeskPage(page, {.record = record, .font_face = std::string(kFace)});
+  EXPECT_EQ(ReadBytes(PagePath()), "old page");
+  page.Close();
+  EXPECT_EQ(ReadBytes(PagePath()), Concat({kExampleTitle, kExampleBody}));
+  EXPECT_EQ(testing_support::NamesIn(dir_.path()), std::set<std::string>{"desk.htm"});
+}
+
+// A generate that stops midway, by an error or by its end, puts nothing in place.
+TEST_F(DeskPageTest, LeavesTheOldPageAsItWasWhenThePageIsNeverClosed) {
+  WriteBytes(PagePath(), "old page");
+  {
+    CStdioFile page = orlenta::OpenDeskPage(Folder());
+    page.WriteString("<HTML>");
+  }
+  EXPECT_EQ(ReadBytes(PagePath()), "old page");
+  EXPECT_EQ(testing_support::NamesIn(dir_.path()), std::set<std::string>{"desk.htm"});
+}
+
 TEST_F(DeskPageTest, AMovedPageWritesToTheSameFile) {
   CStdioFile page = orlenta::OpenDeskPage(Folder());
   CStdioFile moved(std::move(page));
