@@ -15,13 +15,18 @@ namespace {
 
 // Shortcut files are a few lines; anything beyond this is no shortcut.
 constexpr std::size_t kShortcutFileLimit = 64 * 1024;
-constexpr std::size_t kWholeFile = static_cast<std::size_t>(-1);
 
 // The path comes in UTF-8, as the message is.
 DropReport NotBookmarks(std::string_view path) {
   return {std::string(path) +
               " はブックマークのファイルとして読めませんでした。\n"
               "ブラウザから書き出したブックマークのファイルをドロップしてください。",
+          true};
+}
+
+DropReport TooLarge(std::string_view path) {
+  return {std::string(path) + " は大きすぎるため読み込みませんでした。\nブックマークのファイルは " +
+              std::to_string(kBookmarksFileSizeLimit / (1024 * 1024)) + " MB までです。",
           true};
 }
 
@@ -38,8 +43,11 @@ std::optional<DropReport> ImportBookmarks(const std::vector<std::string>& files,
   for (const std::string& path : files) {
     // By its start first, so that no other file is read whole.
     if (!StartsAsBookmarksFile(read_file(path, kBookmarksFileHeadSize))) return NotBookmarks(path);
+    // One byte beyond the limit tells a file that is too large.
+    const std::string text = read_file(path, kBookmarksFileSizeLimit + 1);
+    if (text.size() > kBookmarksFileSizeLimit) return TooLarge(path);
     std::optional<Bookmarks> bookmarks =
-        ReadBookmarksFile(read_file(path, kWholeFile), room - std::min(room, links.size()));
+        ReadBookmarksFile(text, room - std::min(room, links.size()));
     if (!bookmarks) return NotBookmarks(path);
     std::ranges::move(bookmarks->links, std::back_inserter(links));
     beyond += bookmarks->beyond;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -31,15 +33,23 @@ std::string NotBookmarksText(const std::string& path) {
          "ブラウザから書き出したブックマークのファイルをドロップしてください。";
 }
 
-// Local files by path; a missing one cannot be opened. Records each read of
-// a whole file.
+// Local files by path; a missing one cannot be opened. A file given by its
+// size is kBookmarks followed by blanks up to that size, made only as far as
+// it is read. Records each read of a whole file.
 class FakeFiles {
  public:
   explicit FakeFiles(std::map<std::string, std::string> files) : files_(std::move(files)) {}
 
+  void AddBookmarksOfSize(const std::string& path, std::size_t size) { sizes_[path] = size; }
+
   orlenta::FileReader Reader() {
     return [this](const std::string& path, std::size_t limit) {
-      if (limit == std::string::npos) whole_reads_.push_back(path);
+      if (limit > orlenta::kBookmarksFileSizeLimit) whole_reads_.push_back(path);
+      if (const auto sized = sizes_.find(path); sized != sizes_.end()) {
+        std::string text(kBookmarks);
+        text.resize(std::min(limit, sized->second), ' ');
+        return text;
+      }
       const auto found = files_.find(path);
       if (found == files_.end()) throw CFileException(CFileException::accessDenied, path);
       return found->second.substr(0, limit);
@@ -49,6 +59,7 @@ class FakeFiles {
 
  private:
   std::map<std::string, std::string> files_;
+  std::map<std::string, std::size_t> sizes_;
   std::vector<std::string> whole_reads_;
 };
 
@@ -106,6 +117,20 @@ TEST_F(ApplyDropTest, AnyOtherFileAmongBookmarksChangesNothingAndIsNotReadWhole)
             (DropReport{NotBookmarksText("/page.html"), true}));
   EXPECT_EQ(slots_, before);
   EXPECT_EQ(files_.whole_reads(), std::vector<std::string>{"/b.html"});
+}
+
+// The file is read no further than one byte beyond the limit.
+TEST_F(ApplyDropTest, ABookmarksFileBeyondTheSizeLimitIsRefusedWithAWarning) {
+  constexpr std::size_t kLimit = orlenta::kBookmarksFileSizeLimit;
+  files_.AddBookmarksOfSize("/at-limit.html", kLimit);
+  files_.AddBookmarksOfSize("/huge.html", std::size_t{1} << 40);
+  const std::vector<SlotTexts> before = slots_;
+  EXPECT_EQ(Drop(kBesideTheSlots, {{"/b.html", "/huge.html"}, {}}),
+            (DropReport{"/huge.html は大きすぎるため読み込みませんでした。\n"
+                        "ブックマークのファイルは 256 MB までです。",
+                        true}));
+  EXPECT_EQ(slots_, before);
+  EXPECT_EQ(Drop(1, {{"/at-limit.html"}, {}}), DropReport{kReport3And0});
 }
 
 TEST_F(ApplyDropTest, AnyOtherFileBesideTheSlotsIsRefusedWithAWarning) {
