@@ -11,6 +11,41 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// The most of a title that is read: far more than a slot keeps (the
+// settings file gives back 4095 bytes of it), and little enough that a title
+// of many megabytes costs no more than a short one on its way in.
+constexpr std::size_t kTitleLimit = 64 * 1024;
+// "&#x10FFFF;" and the longest entity names fit in this.
+constexpr std::size_t kLongestReference = 32;
+
+bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The bytes a UTF-8 sequence starting with `lead` takes.
+std::size_t Utf8SequenceLength(char lead) {
+  const auto byte = static_cast<unsigned char>(lead);
+  if (byte >= 0xF0) return 4;
+  if (byte >= 0xE0) return 3;
+  if (byte >= 0xC0) return 2;
+  return 1;
+}
+
+// A title cut at the limit ends with whole characters and no half of a
+// character reference, which would read as other text.
+void DropCutEnd(std::string& raw_title) {
+  std::size_t lead = raw_title.size();
+  while (lead > 0 && raw_title.size() - lead < 3 && IsUtf8Continuation(raw_title[lead - 1])) {
+    --lead;
+  }
+  if (lead > 0 && lead - 1 + Utf8SequenceLength(raw_title[lead - 1]) > raw_title.size()) {
+    raw_title.resize(lead - 1);
+  }
+  const std::size_t reference = raw_title.rfind('&');
+  if (reference != std::string::npos && raw_title.size() - reference <= kLongestReference &&
+      raw_title.find(';', reference) == std::string::npos) {
+    raw_title.resize(reference);
+  }
+}
+
 bool IsPage(const Link& link) {
   return !link.url.empty() && !html::StartsWithIgnoringAsciiCase(link.url, "place:") &&
          !IsScriptUrl(link.url);
@@ -18,7 +53,7 @@ bool IsPage(const Link& link) {
 
 // The bookmark being read: from its "<A HREF=...>" to its "</A>". Once as
 // many are kept as wanted, the rest are only counted, and their titles are
-// neither gathered nor decoded.
+// neither gathered nor decoded. A title is gathered up to kTitleLimit.
 class OpenBookmark {
  public:
   void Start(std::optional<std::string> url, bool kept) {
@@ -26,14 +61,19 @@ class OpenBookmark {
     raw_title_.clear();
     open_ = true;
     kept_ = kept;
+    cut_ = false;
   }
   void AddText(std::string_view raw_text) {
-    if (open_ && kept_) raw_title_.append(raw_text);
+    if (!open_ || !kept_) return;
+    const std::size_t room = kTitleLimit - raw_title_.size();
+    if (raw_text.size() > room) cut_ = true;
+    raw_title_.append(raw_text.substr(0, room));
   }
   void Finish(Bookmarks& bookmarks) {
     if (!open_) return;
     open_ = false;
     if (!url_) return;  // an anchor, not a link
+    if (cut_) DropCutEnd(raw_title_);
     Link link = MakeLink(*url_, kept_ ? html::DecodeCharacterReferences(raw_title_) : "");
     if (!IsPage(link)) return;
     if (kept_) {
@@ -47,6 +87,7 @@ class OpenBookmark {
  private:
   bool open_ = false;
   bool kept_ = false;
+  bool cut_ = false;
   std::optional<std::string> url_;
   std::string raw_title_;
 };

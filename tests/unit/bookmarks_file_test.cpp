@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -197,6 +198,48 @@ INSTANTIATE_TEST_SUITE_P(
                  std::nullopt},
         ReadCase{"UnendedCommentIsNone", std::string(kDoctype) + "<!-- x <DL>", std::nullopt}),
     [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+
+struct TitleCutCase {
+  const char* name;
+  std::string raw_title;
+  std::string title;
+};
+
+void PrintTo(const TitleCutCase& c, std::ostream* os) { *os << c.name; }
+
+class TitleCutTest : public testing::TestWithParam<TitleCutCase> {};
+
+constexpr std::size_t kTitleLimit = 64 * 1024;
+
+std::string Letters(std::size_t count, char letter = 'a') { return std::string(count, letter); }
+
+// However long a title, no more than the limit is taken, with whole
+// characters and references; the bookmarks after it are read as usual.
+TEST_P(TitleCutTest, TakesNoMoreThanTheLimitOfATitle) {
+  const std::string text =
+      Bookmarks("<DT><A HREF=\"a\">" + GetParam().raw_title + "</A>\n<DT><A HREF=\"b\">next</A>\n");
+  const std::optional<orlenta::Bookmarks> read = orlenta::ReadBookmarksFile(text);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->links, (Links{{"a", GetParam().title}, {"b", "next"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, TitleCutTest,
+    testing::Values(TitleCutCase{"AtTheLimitWhole", Letters(kTitleLimit - 4) + "AT&T",
+                                 Letters(kTitleLimit - 4) + "AT&amp;T"},
+                    TitleCutCase{"BeyondTheLimitCut", Letters(kTitleLimit) + "tail",
+                                 Letters(kTitleLimit)},
+                    TitleCutCase{"AMegabyteCut", Letters(1 << 20), Letters(kTitleLimit)},
+                    TitleCutCase{"NoHalfCharacter", Letters(kTitleLimit - 1) + "東京",
+                                 Letters(kTitleLimit - 1)},
+                    TitleCutCase{"NoHalfReference", Letters(kTitleLimit - 3) + "&amp;x",
+                                 Letters(kTitleLimit - 3)},
+                    TitleCutCase{"AWholeReferenceKept", Letters(kTitleLimit - 5) + "&amp;&amp;",
+                                 Letters(kTitleLimit - 5) + "&amp;"},
+                    TitleCutCase{"TextAcrossTagsCountsTogether",
+                                 Letters(40000) + "<B>" + Letters(40000, 'b') + "</B>",
+                                 Letters(40000) + Letters(kTitleLimit - 40000, 'b')}),
+    window_test::CaseName());
 
 TEST(StartsAsBookmarksFile, NeedsTheWholeDoctypeInTheHead) {
   EXPECT_TRUE(orlenta::StartsAsBookmarksFile(kDoctype));
