@@ -118,11 +118,13 @@ void CPageBuilderDlg::CreateLinkLabelFonts() {
   m_hoverFont.CreateFontIndirect(font);
 }
 
+// The detail page is hidden first: a hidden control's place is needed only
+// once it shows, so the window system may leave the move until then.
 void CPageBuilderDlg::LayOutControls() {
+  ShowControls(orlenta::kDetailPage, SW_HIDE);
   for (const orlenta::ControlPlacement& place : orlenta::kInitialLayout) {
     GetDlgItem(place.id).MoveWindow(place.x, place.y, place.width, place.height, true);
   }
-  ShowControls(orlenta::kDetailPage, SW_HIDE);
 }
 
 void CPageBuilderDlg::ShowControls(std::span<const int> controls, int show_command) {

@@ -177,6 +177,7 @@ void Win32DialogHost::ShowIcons(const Icon& icon) {
 void Win32DialogHost::AfterFirstPaint() {
   if (pending_icon_) ShowIcons(*pending_icon_);
   pending_icon_.reset();
+  while (!pending_moves_.empty()) ApplyPendingMove(pending_moves_.begin()->first);
   const int icon_size = ::GetSystemMetrics(SM_CXICON);
   for (const ControlTemplate& control : template_.controls) {
     if (control.icon == nullptr) continue;
@@ -220,17 +221,43 @@ TextForm Win32DialogHost::TextFormOf(int id) const {
   return TextForm::kPlain;
 }
 
-void Win32DialogHost::Show(int id, int show_command) { ::ShowWindow(Control(id), show_command); }
+void Win32DialogHost::Show(int id, int show_command) {
+  if (show_command != SW_HIDE) ApplyPendingMove(id);
+  ::ShowWindow(Control(id), show_command);
+}
 
 void Win32DialogHost::Move(int id, const CRect& client_pixels, bool repaint) {
+  const RECT place{scale_.ToScreen(client_pixels.left), scale_.ToScreen(client_pixels.top),
+                   scale_.ToScreen(client_pixels.right), scale_.ToScreen(client_pixels.bottom)};
+  // A control hidden before the first paint is moved once the window shows:
+  // the first picture does not need its place, and it takes it before it
+  // can show.
+  HWND control = Control(id);
+  if (!painted_ && (::GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) == 0) {
+    pending_moves_[id] = place;
+    return;
+  }
+  pending_moves_.erase(id);
   // Before the dialog is first shown there is nothing on the screen to
   // repaint: showing it paints every control.
-  ::MoveWindow(Control(id), scale_.ToScreen(client_pixels.left), scale_.ToScreen(client_pixels.top),
-               scale_.ToScreen(client_pixels.Width()), scale_.ToScreen(client_pixels.Height()),
+  ::MoveWindow(control, place.left, place.top, place.right - place.left, place.bottom - place.top,
                repaint && ::IsWindowVisible(window_));
 }
 
+void Win32DialogHost::ApplyPendingMove(int id) {
+  const auto pending = pending_moves_.find(id);
+  if (pending == pending_moves_.end()) return;
+  const RECT& place = pending->second;
+  ::MoveWindow(Control(id), place.left, place.top, place.right - place.left,
+               place.bottom - place.top, FALSE);
+  pending_moves_.erase(pending);
+}
+
 CRect Win32DialogHost::ControlRect(int id) const {
+  if (const auto pending = pending_moves_.find(id); pending != pending_moves_.end()) {
+    const RECT& place = pending->second;
+    return CRect{place.left, place.top, place.right, place.bottom};
+  }
   RECT rect{};
   ::GetWindowRect(Control(id), &rect);
   ::MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&rect), 2);

@@ -74,6 +74,7 @@ class Win32DialogHost : public DialogHost {
   // What the window's first picture does not need, done once it has painted.
   void AfterFirstPaint();
   void ShowIcons(const Icon& icon);
+  void ApplyPendingMove(int id);
   HWND Control(int id) const { return ::GetDlgItem(window_, id); }
   TextForm TextFormOf(int id) const;
 
@@ -96,6 +97,9 @@ class Win32DialogHost : public DialogHost {
   std::optional<SIZE> pending_size_;
   // The caption's icon asked for before the first paint, shown after it.
   std::optional<Icon> pending_icon_;
+  // Where controls hidden before the first paint go once it is done, in
+  // the dialog's client pixels of the screen.
+  std::map<int, RECT> pending_moves_;
   bool painted_ = false;
   bool ended_ = false;
 };

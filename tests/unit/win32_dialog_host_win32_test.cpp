@@ -615,6 +615,34 @@ TEST_F(Win32DialogHostTest, TheIconsComeOnceTheWindowHasFirstPainted) {
   EXPECT_NE(icon_of(ICON_BIG), 0);
 }
 
+// Before the first paint a hidden control's move may wait, but it reads as
+// made at once, and the control is in its place before it can be seen.
+TEST_F(Win32DialogHostTest, AHiddenControlIsInItsPlaceOnceShownOrOnceTheWindowHasPainted) {
+  const auto on_screen = [&](int id) {
+    RECT rect{};
+    ::GetWindowRect(Control(id), &rect);
+    ::MapWindowPoints(nullptr, Window(), reinterpret_cast<POINT*>(&rect), 2);
+    return CRect{rect.left, rect.top, rect.right, rect.bottom};
+  };
+  const auto scaled = [&](const CRect& rect) {
+    return CRect{scale_.ToScreen(rect.left), scale_.ToScreen(rect.top), scale_.ToScreen(rect.right),
+                 scale_.ToScreen(rect.bottom)};
+  };
+  const CRect folder{28, 189, 108, 214};
+  const CRect hover{180, 128, 260, 153};
+  for (const int id : {IDC_FOLDER_BUTTON, IDC_HOVER_BUTTON}) host_.Show(id, SW_HIDE);
+  host_.Move(IDC_FOLDER_BUTTON, folder, true);
+  host_.Move(IDC_HOVER_BUTTON, hover, true);
+  EXPECT_EQ(host_.ControlRect(IDC_FOLDER_BUTTON), scaled(folder));
+
+  host_.Show(IDC_HOVER_BUTTON, SW_SHOW);
+  EXPECT_EQ(on_screen(IDC_HOVER_BUTTON), scaled(hover));
+
+  ::UpdateWindow(Window());
+  RunThrough({});
+  EXPECT_EQ(on_screen(IDC_FOLDER_BUTTON), scaled(folder));
+}
+
 TEST_F(Win32DialogHostTest, AnOuterSizeAskedForWhileHiddenIsTheSizeTheWindowIsCentredAndShownIn) {
   platform::win32::Win32DialogHost hidden{Dialog102(), events_, scale_};
   hidden.CreateControls();
