@@ -107,7 +107,9 @@ ParsedLine ParseLine(std::string_view content) {
   content.remove_prefix(LeadingBlanks(content));
   if (content.empty() || content.front() == ';') return {};
   if (content.front() == '[') {
-    const std::size_t close = content.find(']');
+    // The last "]", as the system's profile functions read it: a Shift-JIS
+    // trail byte may be one.
+    const std::size_t close = content.rfind(']');
     if (close == std::string_view::npos) return {};
     return {LineKind::kSection, TrimBlanks(content.substr(1, close - 1)), {}};
   }
@@ -219,6 +221,11 @@ std::string_view LineEndStyle(std::string_view text) {
   return text.substr(first + 1).starts_with('\n') ? "\r\n" : "\r";
 }
 
+// A lone CR before the LF of the next line would join it into one line end.
+std::string_view LineEndBefore(std::string_view text, std::size_t at, std::string_view eol) {
+  return eol == "\r" && at < text.size() && text[at] == '\n' ? "\r\n" : eol;
+}
+
 bool EndsInsideLine(std::string_view text) {
   if (text.starts_with(kUtf8Bom)) text.remove_prefix(kUtf8Bom.size());
   return !text.empty() && text.back() != '\n' && text.back() != '\r';
@@ -290,7 +297,7 @@ class GroupEdit {
     auto add_before = [&](std::size_t limit) {
       for (; next_added != added_.end() && next_added->first < limit; ++next_added) {
         copy_to(next_added->first);
-        next_added->second.AppendTo(out, eol);
+        next_added->second.AppendTo(out, LineEndBefore(text_, next_added->first, eol));
       }
     };
     for (const auto& [begin, replacement] : replaced_) {

@@ -31,6 +31,7 @@ struct Assignment {
 // The value of `key` in the first section named `section`, with blanks at its
 // ends and one pair of outer quotes removed; nothing when either is missing.
 // Names match without regard to ASCII case; the first of duplicate keys wins.
+// A section's name runs to the last "]" of its line, as the system reads it.
 std::optional<std::string_view> FindValue(std::string_view text, std::string_view section,
                                           std::string_view key);
 // Each key's value as FindValue gives it, from one pass over the text.

@@ -58,9 +58,10 @@ Place Locate(const std::string& text, std::string_view section, std::string_view
     const std::size_t lead = content.find_first_not_of(" \t");
     content = lead == std::string_view::npos ? std::string_view() : content.substr(lead);
     const std::size_t content_begin = pos + (lead == std::string_view::npos ? 0 : lead);
-    if (!content.empty() && content.front() == '[' && content.find(']') != std::string_view::npos) {
+    if (!content.empty() && content.front() == '[' &&
+        content.rfind(']') != std::string_view::npos) {
       if (place.section_found) break;
-      place.section_found = Same(Trim(content.substr(1, content.find(']') - 1)), section);
+      place.section_found = Same(Trim(content.substr(1, content.rfind(']') - 1)), section);
       place.append_at = next;
     } else if (place.section_found && !content.empty() && content.front() != ';' &&
                content.front() != '[' && content.find('=') != std::string_view::npos) {
@@ -108,12 +109,14 @@ std::string Eol(const std::string& text) {
   return text.compare(first, 2, "\r\n") == 0 ? "\r\n" : "\r";
 }
 
+// A line ended by a lone CR and put before an LF ends with CR LF.
 void Insert(std::string& text, std::size_t at, std::string lines, const std::string& eol) {
   const std::string_view body =
       std::string_view(text).substr(text.starts_with(kBom) ? kBom.size() : 0);
   if (at == text.size() && !body.empty() && body.back() != '\n' && body.back() != '\r') {
     lines.insert(0, eol);
   }
+  if (at < text.size() && text[at] == '\n' && lines.ends_with('\r')) lines += '\n';
   text.insert(at, lines);
 }
 
@@ -142,31 +145,32 @@ std::string Apply(std::string text, const std::vector<Assignment>& assignments) 
 
 // Hand-edited files built from the pieces that make reading and editing
 // hard: duplicate and differently cased names, comments, blank and odd lines,
-// a missing last line end, a byte-order mark, and each file's own line end.
-// (In a file of lone CRs that also holds an LF, a line added before the LF
-// joins it into a CR LF, one at a time or not, so the two may differ there.)
+// a missing last line end, a byte-order mark, each file's own line end and
+// now and then another, and section names holding "]" (ゾ in Shift-JIS is
+// 83 5D).
 class RandomIni {
  public:
   explicit RandomIni(unsigned seed) : random_(seed) {}
 
   std::string Text() {
     static const char* const kLines[] = {
-        "[A]", "[a]",      " [ B ] ",   "[C]",   "[other]",     "[bad",
-        "x=1", "X = 2 ",   "y=\"q\"",   "z=",    "; x=comment", "",
-        "   ", "noequals", " y = 'w' ", "x=dup", "=empty",      "[A]x=3"};
+        "[A]",       "[a]",     " [ B ] ", "[C]",         "[other]",    "[bad",  "x=1",
+        "X = 2 ",    "y=\"q\"", "z=",      "; x=comment", "",           "   ",   "noequals",
+        " y = 'w' ", "x=dup",   "=empty",  "[A]x=3",      "[\x83\x5D]", "[a]b]", "[\x83\x5D] ;c"};
     static const char* const kEols[] = {"\n", "\r\n", "\r"};
     std::string text = Pick(4) == 0 ? "\xEF\xBB\xBF" : "";
-    const char* const eol = kEols[Pick(std::size(kEols))];
+    const char* const file_eol = kEols[Pick(std::size(kEols))];
     const int lines = Pick(9);
     for (int i = 0; i < lines; ++i) {
       text += kLines[Pick(std::size(kLines))];
+      const char* const eol = Pick(4) == 0 ? kEols[Pick(std::size(kEols))] : file_eol;
       if (i + 1 < lines || Pick(3) != 0) text += eol;
     }
     return text;
   }
 
   std::vector<Assignment> Assignments() {
-    static const char* const kSections[] = {"A", "a", "B", "C", "D", "e"};
+    static const char* const kSections[] = {"A", "a", "B", "C", "D", "e", "\x83\x5D", "a]b"};
     static const char* const kKeys[] = {"x", "X", "y", "z", "w"};
     static const char* const kValues[] = {"v", " sp", "", "\"q\"", "a\nb", "long value"};
     std::vector<Assignment> assignments(Pick(6));

@@ -59,6 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"CommentLineIsNoKey", "[s]\n  ;A=1\nA=2\n", "s", "A", "2"},
         ReadCase{"LineWithoutEqualsIsNoKey", "[s]\nA\n", "s", "A", std::nullopt},
         ReadCase{"UnclosedHeaderIsNoSection", "[s\nA=1\n", "s", "A", std::nullopt},
+        // ゾ in Shift-JIS is 83 5D: its trail byte is "]".
+        ReadCase{"ShiftJisTrailBracketInSectionName", "[\x83\x5D]\r\nA=1\r\n", "\x83\x5D", "A",
+                 "1"},
+        ReadCase{"SectionNameEndsAtTheLastBracket", "[a]b]\nA=1\n", "a]b", "A", "1"},
+        ReadCase{"SectionNameIsNotCutAtTheFirstBracket", "[a]b]\nA=1\n", "a", "A", std::nullopt},
+        ReadCase{"TextAfterTheLastBracketIgnored", "[s] ;x\nA=1\n", "s", "A", "1"},
         ReadCase{"FirstDuplicateKeyWins", "[s]\nA=1\nA=2\n", "s", "A", "1"},
         ReadCase{"FirstDuplicateSectionWins", "[s]\nA=1\n[S]\nA=2\n", "s", "A", "1"},
         ReadCase{"LaterDuplicateSectionIsNotSearched", "[s]\nA=1\n[s]\nB=2\n", "s", "B",
@@ -149,6 +155,15 @@ INSTANTIATE_TEST_SUITE_P(
                       {"s", "A", "1"},
                       "[t]\r\nB=2\r\n[s]\r\nA=1\r\n"},
         PlacementCase{"CrFileGetsCrLines", "[t]\rB=2\r", {"t", "A", "1"}, "[t]\rB=2\rA=1\r"},
+        // A lone CR there would join the LF of the empty line into one line end.
+        PlacementCase{"CrLineBeforeAnLfEndsWithCrLf",
+                      "[t]\rB=2\n\n[u]\r",
+                      {"t", "A", "1"},
+                      "[t]\rB=2\nA=1\r\n\n[u]\r"},
+        PlacementCase{"NewKeyInASectionNamedWithATrailBracket",
+                      "[\x83\x5D]\r\nB=2\r\n[t]\r\n",
+                      {"\x83\x5D", "A", "1"},
+                      "[\x83\x5D]\r\nB=2\r\nA=1\r\n[t]\r\n"},
         PlacementCase{"FirstLineEndSetsTheStyle",
                       "; x\r\n[t]\nB=2\n",
                       {"t", "A", "1"},
@@ -168,6 +183,16 @@ INSTANTIATE_TEST_SUITE_P(
                       {"s", "A", "1"},
                       "\xEF\xBB\xBF[s]" + kEol + "A=1" + kEol}),
     [](const testing::TestParamInfo<PlacementCase>& info) { return info.param.name; });
+
+TEST(ApplyAssignments, AWriteFindsTheSectionAnEarlierWriteAdded) {
+  // ゾ and ゾゾ in Shift-JIS, whose trail bytes are "]", and a plain "]".
+  for (const std::string section : {"\x83\x5D", "\x83\x5D\x83\x5D", "a]b"}) {
+    const std::string first = Apply("", {{section, "A", "1"}});
+    EXPECT_EQ(Apply(first, {{section, "A", "2"}, {section, "B", "3"}}),
+              "[" + section + "]" + kEol + "A=2" + kEol + "B=3" + kEol)
+        << testing::PrintToString(section);
+  }
+}
 
 TEST(ApplyAssignments, LineEndsInsideAValueBecomeBlanks) {
   const std::string text = Apply("[s]\nB=2\n", {{"s", "A", "x\r\n[s]\r\nB=evil\nC=1\rD"}});
