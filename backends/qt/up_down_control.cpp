@@ -15,6 +15,12 @@ UpDownControl::UpDownControl(QLineEdit* buddy, bool aligned_right, QWidget* pare
     : QWidget(parent), buddy_(buddy), aligned_right_(aligned_right) {
   buddy_->installEventFilter(this);
   setFocusPolicy(Qt::NoFocus);
+  // Never early: the first repeat waits the full delay.
+  repeat_.setTimerType(Qt::PreciseTimer);
+  connect(&repeat_, &QTimer::timeout, this, [this] {
+    step(held_delta_);
+    repeat_.setInterval(style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, this));
+  });
 }
 
 void UpDownControl::attachToBuddy() {
@@ -62,8 +68,15 @@ void UpDownControl::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void UpDownControl::mousePressEvent(QMouseEvent* event) {
-  step(event->position().y() < height() / 2.0 ? 1 : -1);
+  held_delta_ = event->position().y() < height() / 2.0 ? 1 : -1;
+  step(held_delta_);
+  repeat_.start(style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, this));
 }
+
+void UpDownControl::mouseReleaseEvent(QMouseEvent* /*event*/) { repeat_.stop(); }
+
+// A page switch while the arrow is held must not step the hidden control.
+void UpDownControl::hideEvent(QHideEvent* /*event*/) { repeat_.stop(); }
 
 bool UpDownControl::eventFilter(QObject* watched, QEvent* event) {
   if (watched == buddy_ && event->type() == QEvent::KeyPress) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QTimer>
 #include <QWidget>
 
 namespace platform::qt {
@@ -8,7 +9,8 @@ namespace platform::qt {
 // An up-down control with its buddy edit: it steps its position by one within
 // its range without wrapping and writes the position into the buddy as a
 // decimal number. Aligned right, it takes the right end of the buddy's box and
-// the buddy narrows to make room; otherwise it keeps its own place.
+// the buddy narrows to make room; otherwise it keeps its own place. An arrow
+// held down steps again, as the toolkit's spin boxes do, until it is let go.
 class UpDownControl : public QWidget {
   Q_OBJECT
 
@@ -31,6 +33,8 @@ class UpDownControl : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -39,6 +43,8 @@ class UpDownControl : public QWidget {
   int position_ = 0;
   int lower_ = 0;
   int upper_ = 100;
+  QTimer repeat_;
+  int held_delta_ = 0;
 };
 
 }  // namespace platform::qt
