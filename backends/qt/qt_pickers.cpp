@@ -24,10 +24,15 @@ COLORREF ColorRefOf(const QColor& color) {
 }
 
 // Strike-out and underline would be dropped with everything but the face; the
-// system's picker offers no effects unless asked to.
+// system's picker offers no effects unless asked to. Their place stays, as in
+// the system's: the sample beside them takes its height from their rows.
 void HideEffects(QFontDialog& picker) {
   for (QGroupBox* group : picker.findChildren<QGroupBox*>()) {
-    if (!group->findChildren<QCheckBox*>().isEmpty()) group->hide();
+    if (group->findChildren<QCheckBox*>().isEmpty()) continue;
+    QSizePolicy keeps_its_place = group->sizePolicy();
+    keeps_its_place.setRetainSizeWhenHidden(true);
+    group->setSizePolicy(keeps_its_place);
+    group->hide();
   }
 }
 

@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <string>
 
 #include "backends/qt/qt_text.h"
@@ -23,6 +26,14 @@ using testing::HasSubstr;
 using testing_support::ReadBytes;
 
 constexpr char kFontSection[] = "KOBARRA ORLENTA-FONT";
+
+// The field that shows the sample text: the one edit inside a group box.
+const QLineEdit* SampleField(const QFontDialog& picker) {
+  for (const QGroupBox* group : picker.findChildren<QGroupBox*>()) {
+    if (const auto* field = group->findChild<QLineEdit*>()) return field;
+  }
+  return nullptr;
+}
 
 class FontPickerTest : public MainWindowTest {
  protected:
@@ -117,6 +128,28 @@ TEST_F(FontPickerTest, OffersNoEffects) {
     }
     picker.reject();
   });
+}
+
+TEST_F(FontPickerTest, ShowsTheSampleAsTallAsAPickerWithItsEffectsDoes) {
+  ASSERT_NO_FATAL_FAILURE(OpenOnTheDetailPage(""));
+  QFontDialog with_effects;
+  with_effects.setOption(QFontDialog::DontUseNativeDialog);
+  int sample_height = -1;
+
+  Pick([&](QFontDialog& picker) {
+    with_effects.setCurrentFont(picker.currentFont());
+    with_effects.show();
+    QApplication::processEvents();
+    const QLineEdit* sample = SampleField(picker);
+    ASSERT_NE(sample, nullptr) << "the picker shows no sample";
+    ASSERT_NE(SampleField(with_effects), nullptr);
+    EXPECT_TRUE(sample->isVisible());
+    sample_height = sample->height();
+    EXPECT_EQ(sample_height, SampleField(with_effects)->height());
+    picker.reject();
+  });
+
+  EXPECT_GT(sample_height, 0);
 }
 
 }  // namespace
