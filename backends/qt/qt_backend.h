@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "backends/qt/qt_dialog_host.h"
 #include "framework/backend.h"
 
@@ -8,6 +11,11 @@ namespace platform::qt {
 // The window system on Qt: real widgets, dialogs and desktop services.
 class QtBackend : public Backend {
  public:
+  // `home_folder` is where the folder browser opens when there is no desktop
+  // folder: the program's home, which its entry point takes by the rule of
+  // the settings path; none opens it at the working folder.
+  explicit QtBackend(std::string home_folder = {}) : home_folder_(std::move(home_folder)) {}
+
   std::unique_ptr<DialogHost> CreateDialogHost(const DialogTemplate& dialog_template,
                                                DialogEvents& events) override;
   int MessageBox(DialogHost* owner, std::string_view text, std::string_view caption,
@@ -19,6 +27,9 @@ class QtBackend : public Backend {
   void OpenHelp(const std::string& help_file) override;
   void ShellOpen(std::string_view target) override;
   std::string DesktopFolder() const override;
+
+ private:
+  std::string home_folder_;
 };
 
 // The window of a box's owner, the parent that centres the box and lends it

@@ -2,8 +2,8 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QGroupBox>
@@ -36,10 +36,20 @@ void HideEffects(QFontDialog& picker) {
   }
 }
 
+// The toolkit's translations leave the type column's own names in English.
+class JapaneseItemTypes : public QFileIconProvider {
+ public:
+  QString type(const QFileInfo& info) const override {
+    if (info.isRoot()) return QStringLiteral("ドライブ");
+    if (info.isDir()) return QStringLiteral("フォルダ");
+    return QFileIconProvider::type(info);
+  }
+};
+
 // Where the browser opens: the top of the user's namespace, which on Linux is
 // the desktop folder, or the home folder when there is none.
-QString NamespaceTop(const QString& desktop) {
-  return QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
+QString NamespaceTop(const QString& desktop, const QString& home) {
+  return QFileInfo(desktop).isDir() ? desktop : home;
 }
 
 }  // namespace
@@ -76,9 +86,13 @@ bool QtBackend::ChooseFont(DialogHost* owner, FontDescription& font, int /*size_
 }
 
 std::string QtBackend::BrowseForFolder(DialogHost* owner, std::string_view title) {
-  QFileDialog browser(WindowOf(owner), ToQString(title), NamespaceTop(ToQString(DesktopFolder())));
+  // Made first, so that the browser's file gatherer is done before it goes.
+  JapaneseItemTypes item_types;
+  QFileDialog browser(WindowOf(owner), ToQString(title),
+                      NamespaceTop(ToQString(DesktopFolder()), ToQString(home_folder_)));
   browser.setFileMode(QFileDialog::Directory);
   browser.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+  browser.setIconProvider(&item_types);
   // Modal, unlike the system's ownerless browser: with the main window live
   // under it, a second browser or a generation could start from there.
   if (browser.exec() != QDialog::Accepted || browser.selectedFiles().isEmpty()) return {};

@@ -5,6 +5,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <cstdlib>
+
+#include "app/startup_paths.h"
 
 #include "framework/win_app.h"
 
@@ -13,7 +16,10 @@ namespace {
 constexpr int kPollMilliseconds = 10;
 }
 
-RealDialogs::RealDialogs() : previous_(AfxGetApp()->GetBackend()) {
+// The home folder as the program's entry point gives it, from the test's HOME.
+RealDialogs::RealDialogs()
+    : backend_(orlenta::LinuxHomeFolder(std::getenv("HOME"))),
+      previous_(AfxGetApp()->GetBackend()) {
   AfxGetApp()->SetBackend(backend_);
   QObject::connect(&poll_, &QTimer::timeout, [this] { HandleNewModal(); });
   poll_.start(kPollMilliseconds);
