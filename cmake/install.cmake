@@ -4,7 +4,8 @@ include(GNUInstallDirs)
 set(packaging_dir ${CMAKE_SOURCE_DIR}/packaging)
 set(packaging_out ${CMAKE_BINARY_DIR}/packaging)
 
-# The icon theme is drawn from the window icon's own pictures at build time.
+# The icon theme: the window icon's own pictures, written at build time, in
+# the sizes they are drawn in, and the same icon as vectors for every other.
 add_executable(orlenta_export_icons tools/export_icons.cpp)
 target_link_libraries(orlenta_export_icons PRIVATE orlenta_picture_files orlenta_resources
                       orlenta_warnings)
@@ -35,6 +36,7 @@ install(TARGETS orlenta RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES res/orlenta.html DESTINATION ${CMAKE_INSTALL_DATADIR}/orlenta)
 install(FILES ${packaging_dir}/orlenta.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(DIRECTORY ${icon_theme} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+install(FILES res/orlenta.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${packaging_out}/${ORLENTA_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${packaging_out}/orlenta.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

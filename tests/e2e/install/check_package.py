@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Builds the Debian package with cpack, checks it with lintian, checks that
 its dependencies name the linked libraries and what the program needs without
-linking it, unpacks it, and validates its desktop entry and metainfo.
+linking it, unpacks it, checks its icons, and validates its desktop entry and
+metainfo.
 
 usage: check_package.py <build folder> <output folder> <metainfo id>
 The package is unpacked into <output folder>/root for the installed-program test.
@@ -15,6 +16,9 @@ from pathlib import Path
 STEP_TIMEOUT = 240
 # What the program needs at run time but does not link.
 RUN_TIME_PACKAGES = ("qt6-translations-l10n", "qt6-wayland", "fonts-ipafont-gothic", "xdg-utils")
+# The icon theme: the pictures in the sizes they are drawn in, the vectors for
+# every other size.
+ICONS = {"16x16/apps/orlenta.png", "32x32/apps/orlenta.png", "scalable/apps/orlenta.svg"}
 # Found by dpkg-shlibdeps in the binary.
 LINKED_PACKAGES = ("libc6", "libqt6core6", "libqt6widgets6", "libxcb1")
 
@@ -52,6 +56,10 @@ def main():
     report = run("desktop-file-validate", root / "usr/share/applications/orlenta.desktop")
     if report.strip():
         raise AssertionError(f"desktop-file-validate: {report}")
+    theme = root / "usr/share/icons/hicolor"
+    icons = {str(path.relative_to(theme)) for path in theme.rglob("*") if path.is_file()}
+    if icons != ICONS:
+        raise AssertionError(f"icon theme {sorted(icons)}, expected {sorted(ICONS)}")
     run("appstreamcli", "validate", "--no-net", root / f"usr/share/metainfo/{app_id}.metainfo.xml")
 
     print(f"{package.name}: {package.stat().st_size} bytes")

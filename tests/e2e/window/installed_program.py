@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The program as a package installs it, started from its installed place:
 the menu entry, icons and metainfo are where the freedesktop conventions put
-them, the window's icon at each of its sizes is the installed icon of that size, it speaks Japanese to a screen
+them, the window's icon at each size drawn is the installed icon of that size, it speaks Japanese to a screen
 reader down to the stock buttons of its boxes, and F1 opens the installed
 help page.
 
@@ -22,7 +22,8 @@ from harness import run_test, wait_until
 from orlenta_run import OrlentaRun
 from x_server import XServer
 
-THEME_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+# The sizes the icon is drawn in; the scalable icon serves every other.
+THEME_SIZES = (16, 32)
 # Qt's own texts for the stock Yes and No buttons, with the mnemonic as read out.
 JAPANESE_YES_NO = ["はい(Y)", "いいえ(N)"]
 LINK_PAGE_NAMES = {"URL 1", "表示名 1", "URL 13", "表示名 13", "HTML製作リンク先ＵＲＬ"}
@@ -67,6 +68,8 @@ def check_layout(root, app_id):
         icon = share / f"icons/hicolor/{size}x{size}/apps/{entry['Icon']}.png"
         if png_pixels(icon)[1] != (size, size):
             raise AssertionError(f"{icon} is {png_pixels(icon)[1]}, not {size} pixels square")
+    if not (share / f"icons/hicolor/scalable/apps/{entry['Icon']}.svg").is_file():
+        raise AssertionError("the scalable icon is missing")
     metainfo = ElementTree.parse(share / f"metainfo/{app_id}.metainfo.xml").getroot()
     if metainfo.findtext("id") != app_id or metainfo.findtext("launchable") != "orlenta.desktop":
         raise AssertionError("the metainfo does not name its id and the desktop entry")
@@ -119,10 +122,10 @@ def main():
         icons = window_icons(server, run.main)
         if not {(16, 16), (32, 32)} <= icons.keys():
             raise AssertionError(f"the window's icon comes in {sorted(icons)} only")
-        for (width, height), pixels in icons.items():
-            installed = root / f"usr/share/icons/hicolor/{width}x{height}/apps/{entry['Icon']}.png"
-            if not installed.is_file() or png_pixels(installed)[0] != pixels:
-                raise AssertionError(f"the window's {width}-pixel icon is not the installed one")
+        for size in THEME_SIZES:
+            installed = root / f"usr/share/icons/hicolor/{size}x{size}/apps/{entry['Icon']}.png"
+            if not installed.is_file() or png_pixels(installed)[0] != icons[(size, size)]:
+                raise AssertionError(f"the window's {size}-pixel icon is not the installed one")
 
         application = bus.application("orlenta")
         window = top_level(application, "dialog")
