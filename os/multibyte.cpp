@@ -47,6 +47,10 @@ char32_t DecodeUtf8(std::string_view unit) {
   return c;
 }
 
+std::size_t ShortestUtf8Length(char32_t c) {
+  return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+}
+
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x800) {
     out += static_cast<char>(0xC0 | (c >> 6));
@@ -72,10 +76,11 @@ void AppendLowerUnit(std::string& out, std::string_view unit, CodePage code_page
     out += static_cast<char>(lower & 0xFF);
     return;
   }
-  // Every mapped code point keeps its UTF-8 length (two or three bytes).
+  // Every mapped code point keeps its UTF-8 length (two or three bytes); an
+  // overlong form is not that letter and stays as it is.
   const char32_t c = DecodeUtf8(unit);
   const char32_t lower = LowerCodePoint(c);
-  if (lower == c) {
+  if (lower == c || ShortestUtf8Length(c) != unit.size()) {
     out += unit;
   } else {
     AppendUtf8(out, lower);

@@ -38,6 +38,8 @@ struct LowerCase {
   std::string expected;
 };
 
+void PrintTo(const LowerCase& c, std::ostream* os) { *os << c.name; }
+
 class LowerCharactersTest : public testing::TestWithParam<LowerCase> {};
 
 TEST_P(LowerCharactersTest, LowersCapitalsAsWholeCharacters) {
@@ -61,7 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
         LowerCase{"HalfWidthKatakana", CodePage::kShiftJis, "\xB1", "\xB1"},
         LowerCase{"Utf8FullWidth", CodePage::kUtf8, "Ｄｏｃｓ", "ｄｏｃｓ"},
         LowerCase{"Utf8GreekCyrillic", CodePage::kUtf8, "ΩЯЁ", "ωяё"},
-        LowerCase{"Utf8Kanji", CodePage::kUtf8, "C:\\Data\\一覧表", "c:\\data\\一覧表"}),
+        LowerCase{"Utf8Kanji", CodePage::kUtf8, "C:\\Data\\一覧表", "c:\\data\\一覧表"},
+        // Overlong forms of Α and Ａ are not those letters: they stay, byte for byte.
+        LowerCase{"Utf8OverlongGreekKept", CodePage::kUtf8, "\xE0\x8E\x91", "\xE0\x8E\x91"},
+        LowerCase{"Utf8FourByteOverlongGreekKept", CodePage::kUtf8, "\xF0\x80\x8E\x91",
+                  "\xF0\x80\x8E\x91"},
+        LowerCase{"Utf8FourByteOverlongFullWidthKept", CodePage::kUtf8, "\xF0\x8F\xBC\xA1Ａ",
+                  "\xF0\x8F\xBC\xA1ａ"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct EndsWithCase {
