@@ -14,5 +14,5 @@ case "${1:-program}" in
 esac
 scripts/install-deps.sh windows
 cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORLENTA_BUILD_TESTS=$with_tests >/dev/null
-cmake --build build-windows -j"$(nproc)" "${targets[@]}"
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORLENTA_WERROR=ON -DORLENTA_BUILD_TESTS=$with_tests >/dev/null
+cmake --build build-windows -j"${ORLENTA_JOBS:-$(nproc)}" "${targets[@]}"

@@ -13,6 +13,6 @@ case "${1:-all}" in
     exit 2
     ;;
 esac
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORLENTA_BUILD_TESTS=$with_tests \
-  -DORLENTA_BUILD_BENCHMARKS=$with_tests >/dev/null
-cmake --build build -j"$(nproc)" "${targets[@]}"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORLENTA_WERROR=ON \
+  -DORLENTA_BUILD_TESTS=$with_tests -DORLENTA_BUILD_BENCHMARKS=$with_tests >/dev/null
+cmake --build build -j"${ORLENTA_JOBS:-$(nproc)}" "${targets[@]}"

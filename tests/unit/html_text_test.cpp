@@ -118,7 +118,7 @@ std::vector<std::string> Tokens(std::string_view markup, bool* failed = nullptr)
                                                       : 'D';
     std::string text = std::string(1, kind) + ":" + std::string(token.text);
     for (const auto& attribute : token.attributes) {
-      text += " " + std::string(attribute.name) + "=" + std::string(attribute.raw_value);
+      text.append(" ").append(attribute.name).append("=").append(attribute.raw_value);
     }
     tokens.push_back(text);
   }
