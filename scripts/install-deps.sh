@@ -37,6 +37,9 @@ test_packages=(
   # manager, without which every window that closes stalls Wine; the
   # installer, which the tests install and uninstall under Wine
   g++-mingw-w64-x86-64 googletest wine64 locales openbox nsis
+  # Wine's own faces, which it draws its frame controls with: a recommendation
+  # of Wine's, which this script does not install
+  fonts-wine
 )
 
 # The Windows program: the cross compiler, and the build machine's own for
@@ -63,8 +66,24 @@ for package in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
+# Root needs no sudo, and a machine set up as root may have none.
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+apt_options=(-q -o DPkg::Lock::Timeout=600)
 echo "Installing: ${missing[*]}"
-$sudo apt-get update -q
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
+# apt-get waits for dpkg's lock when told to, but an update fails at once when
+# another one holds the package lists: that is waited for here, in the C
+# locale, whose message this matches.
+for ((tries = 1; ; tries++)); do
+  status=0
+  output=$("${as_root[@]}" env LC_ALL=C apt-get "${apt_options[@]}" update 2>&1) || status=$?
+  [ "$status" -ne 0 ] && [[ $output == *"Could not get lock"* ]] && ((tries < 120)) || break
+  [ "$tries" -gt 1 ] || echo "Waiting for the package manager that holds its lock..."
+  sleep 5
+done
+echo "$output"
+[ "$status" -eq 0 ] || exit "$status"
+# Only what is named and what it needs: the packages' recommendations are a
+# desktop's worth, which neither the build nor the tests use.
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${apt_options[@]}" install -y \
+  --no-install-recommends "${missing[@]}"
