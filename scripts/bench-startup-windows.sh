@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 build=build-windows
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORLENTA_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target orlenta orlenta_bare_dialog
+cmake --build "$build" -j"${ORLENTA_JOBS:-$(nproc)}" --target orlenta orlenta_bare_dialog
 
 export PYTHONPATH=$PWD/tests/e2e/window:$PWD/tests/e2e/windows
 session=(/usr/bin/python3 -B tests/e2e/windows/wine_session.py)

@@ -8,6 +8,6 @@ cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORLENTA_BACKEND=qt \
   -DORLENTA_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target orlenta orlenta_bare_window
+cmake --build "$build" -j"${ORLENTA_JOBS:-$(nproc)}" --target orlenta orlenta_bare_window
 exec /usr/bin/python3 -B bench/startup/measure_startup.py --orlenta "$build/orlenta" \
   --bare "$build/bench/startup/orlenta_bare_window" "$@"

@@ -7,5 +7,5 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh windows-packages
 [ -f build-windows/CMakeCache.txt ] || scripts/build-windows.sh program
 cmake -S . -B build-windows -DORLENTA_BUILD_WINDOWS_PACKAGES=ON >/dev/null
-cmake --build build-windows -j"$(nproc)" --target windows_packages
+cmake --build build-windows -j"${ORLENTA_JOBS:-$(nproc)}" --target windows_packages
 ls build-windows/orlenta-*-setup.exe build-windows/orlenta-*-windows-x64.zip

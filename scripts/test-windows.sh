@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows program and its unit tests into build-windows/
-# with MinGW-w64 and runs the tests and orlenta.exe's scenarios under Wine.
+# with MinGW-w64 and runs the tests and orlenta.exe's scenarios under Wine;
+# arguments go to ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -23,7 +24,4 @@ scripts/package-windows.sh
 trap 'for prefix in wine-prefix wine-prefix-e2e; do
   WINEPREFIX=$PWD/build-windows/$prefix /usr/lib/wine/wineserver -k 2>/dev/null || true
 done' EXIT
-# Wine's loader now and then trips an assertion of its own as a test program
-# exits, after every test in it passed; a second run of that one test tells
-# such a fault from ours.
-ctest --test-dir build-windows --output-on-failure -j"$(nproc)" --repeat until-pass:2
+scripts/run-ctest.sh build-windows "$@"

@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test; arguments go to ctest
-# (e.g. -L unit, -R e2e_). Without them the Windows unit tests under Wine
-# follow the Linux suite.
+# Installs what is missing, builds, and runs every test: the Linux suite, then
+# the Windows one under Wine (scripts/test-windows.sh). Arguments go to both
+# ctest runs (e.g. -j4, -L unit, -R e2e_); --no-windows leaves the Windows one
+# out. ORLENTA_JOBS limits the jobs of the builds and of the runs.
+#
+#   scripts/test.sh [--no-windows] [CTEST ARGUMENTS...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+windows=yes
+if [ "${1:-}" = --no-windows ]; then
+  windows=no
+  shift
+fi
 scripts/install-deps.sh tests
 scripts/build.sh all
-# A window test on a loaded machine can miss a step's deadline; a second run
-# of that one test tells such a miss from a fault.
-ctest --test-dir build --output-on-failure -j"$(nproc)" --repeat until-pass:2 "$@"
-[ $# -gt 0 ] || scripts/test-windows.sh
+scripts/run-ctest.sh build "$@"
+[ "$windows" = no ] || scripts/test-windows.sh "$@"
