@@ -88,7 +88,8 @@ TEST_P(KeyFilterTest, EnterAsksToGenerateAndNothingElse) {
 
 TEST_P(KeyFilterTest, EscapeNeitherClosesNorSaves) {
   ASSERT_TRUE(Open());
-  ASSERT_EQ(QApplication::focusWidget(), FocusOnTarget());
+  QWidget* target = FocusOnTarget();
+  ASSERT_EQ(QApplication::focusWidget(), target);
   const std::string settings_before = SettingsText();
 
   Press(Qt::Key_Escape);
