@@ -12,7 +12,8 @@ namespace platform {
 //
 // Missing parent folders are created. A file the writer may not write (on
 // Windows: a read-only one) is refused, although its folder would let it be
-// replaced.
+// replaced; so is, on POSIX, a file with no write permission at all, even for
+// root, whom permission bits never stop.
 //
 // POSIX: a symbolic link (or a chain of them) is written through: its final
 // target gets the contents, the link stays a link. An existing file keeps its

@@ -75,6 +75,10 @@ std::error_code AttributesFor(const fs::path& target, Attributes& attributes) {
     attributes.mode = 0666 & ~CurrentUmask();
     return {};
   }
+  // Root passes the access check whatever the bits say, yet a file that no
+  // one may write was made read-only on purpose.
+  constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+  if ((info.st_mode & kAnyWrite) == 0) return std::make_error_code(std::errc::permission_denied);
   if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return LastError();
   attributes.mode = info.st_mode & 07777;
   attributes.owner_and_group = {info.st_uid, info.st_gid};

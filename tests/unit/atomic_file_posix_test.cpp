@@ -41,6 +41,21 @@ TEST_F(AtomicFileTest, ReplacesContentsAndKeepsPermissions) {
   EXPECT_EQ(NamesIn(dir_.path()), std::set<std::string>{"orlenta.ini"});
 }
 
+// Permission bits never stop root, but a file no one may write was made
+// read-only on purpose: root's save is refused too, as anyone else's.
+TEST_F(AtomicFileTest, AFileNoOneMayWriteIsRefusedWhoeverSaves) {
+  for (const mode_t mode : {0444, 0400, 0555}) {
+    WriteBytes(File(), "old");
+    ASSERT_EQ(::chmod(File().c_str(), mode), 0);
+    EXPECT_EQ(ReplaceFileContents(File(), new_contents_), std::errc::permission_denied)
+        << std::oct << mode;
+    EXPECT_EQ(ReadBytes(File()), "old");
+    EXPECT_EQ(ModeOf(File()), mode);
+    EXPECT_EQ(NamesIn(dir_.path()), std::set<std::string>{"orlenta.ini"});
+    ASSERT_EQ(::chmod(File().c_str(), 0600), 0);
+  }
+}
+
 // Root replacing a user's file, as under sudo with the user's HOME, gives it
 // back to its owner and group.
 TEST_F(AtomicFileTest, ReplacedFileKeepsItsOwnerAndGroup) {
