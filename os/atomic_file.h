@@ -15,6 +15,10 @@ namespace platform {
 // replaced; so is, on POSIX, a file with no write permission at all, even for
 // root, whom permission bits never stop.
 //
+// The temporary file's name is the target's with a suffix of its own (see
+// RemoveStaleTemporaries), so that one a killed process left can be told from
+// any file a user keeps beside it.
+//
 // POSIX: a symbolic link (or a chain of them) is written through: its final
 // target gets the contents, the link stays a link. An existing file keeps its
 // permission bits and, as far as the writer may give them, its owner and
@@ -47,6 +51,12 @@ class StagedReplacement {
   std::string temporary_;
   std::error_code error_;
 };
+
+// Removes the temporary files that staged replacements of `path` left when
+// their process died before committing. Only for a caller that knows no
+// other process is staging one now, such as the holder of the file's
+// ProfileLock; failures are ignored, as the next call tries again.
+void RemoveStaleTemporaries(const std::string& path);
 
 // Stages and commits in one go: the file holds either its old contents or
 // all of `contents`, never a mix.

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +19,22 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A temporary file is the target's name, a dot, mkostemps()'s six letters and
+// digits, then this: no name a user gives a copy of the file.
+constexpr std::string_view kTemporarySuffix = ".orlenta-tmp";
+constexpr std::size_t kRandomLength = 6;
+
+bool IsTemporaryOf(std::string_view name, std::string_view target_name) {
+  if (name.size() != target_name.size() + 1 + kRandomLength + kTemporarySuffix.size() ||
+      !name.starts_with(target_name) || name[target_name.size()] != '.' ||
+      !name.ends_with(kTemporarySuffix)) {
+    return false;
+  }
+  const std::string_view random = name.substr(target_name.size() + 1, kRandomLength);
+  return std::all_of(random.begin(), random.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
 
 // As the kernel's own limit on links followed while resolving one path.
 constexpr int kMaxLinkHops = 40;
@@ -133,8 +151,9 @@ std::error_code StagedReplacement::Stage(std::string_view contents) {
   error = AttributesFor(target_, attributes);
   if (error) return error;
 
-  std::string pattern = target_ + ".XXXXXX";
-  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  std::string pattern =
+      target_ + "." + std::string(kRandomLength, 'X') + std::string(kTemporarySuffix);
+  const int fd = ::mkostemps(pattern.data(), static_cast<int>(kTemporarySuffix.size()), O_CLOEXEC);
   if (fd < 0) return LastError();
   temporary_ = pattern;
   error = WriteAll(fd, contents);
@@ -161,6 +180,21 @@ std::error_code StagedReplacement::Commit() {
   // folder flush.
   FlushFolder(fs::path(target_).parent_path());
   return {};
+}
+
+void RemoveStaleTemporaries(const std::string& path) {
+  std::error_code error;
+  const fs::path target = FinalTarget(path, error);
+  if (error) return;
+  const std::string target_name = target.filename().string();
+  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    // unlink() leaves a folder of that name alone.
+    if (IsTemporaryOf(entry->path().filename().string(), target_name)) {
+      ::unlink(entry->path().c_str());
+    }
+  }
 }
 
 void StagedReplacement::RemoveTemporary() {

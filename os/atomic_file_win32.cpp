@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <string_view>
 
 #include "os/ansi_paths_win32.h"
 #include "os/atomic_file.h"
@@ -12,6 +14,25 @@ namespace {
 
 using win32::LastWin32Error;
 using win32::Win32Error;
+
+// A temporary file is the target's name, a dot, the writer's process id, a
+// dash, a serial number, then this: no name a user gives a copy of the file.
+constexpr std::string_view kTemporarySuffix = ".orlenta-tmp";
+
+bool AreDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+    return std::isdigit(static_cast<unsigned char>(c));
+  });
+}
+
+// What follows the target's name and its dot in a temporary file's name.
+bool IsTemporaryMark(std::string_view mark) {
+  if (!mark.ends_with(kTemporarySuffix)) return false;
+  mark.remove_suffix(kTemporarySuffix.size());
+  const std::size_t dash = mark.find('-');
+  return dash != std::string_view::npos && AreDigits(mark.substr(0, dash)) &&
+         AreDigits(mark.substr(dash + 1));
+}
 
 DWORD AttributesOf(const std::string& path) { return ::GetFileAttributesA(path.c_str()); }
 
@@ -42,7 +63,7 @@ HANDLE CreateTemporary(const std::string& target, DWORD attributes, std::string&
   static std::atomic<unsigned> serial;
   const std::string prefix = target + "." + std::to_string(::GetCurrentProcessId()) + "-";
   while (true) {
-    std::string candidate = prefix + std::to_string(serial++);
+    std::string candidate = prefix + std::to_string(serial++) + std::string(kTemporarySuffix);
     const HANDLE file = ::CreateFileA(candidate.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                       attributes, nullptr);
     if (file != INVALID_HANDLE_VALUE) {
@@ -119,6 +140,26 @@ std::error_code StagedReplacement::Commit() {
   }
   temporary_.clear();
   return {};
+}
+
+// A temporary file its writer still has open is shared with no one, so its
+// deletion fails and it stays.
+void RemoveStaleTemporaries(const std::string& path) {
+  const std::string folder = win32::ParentFolder(path);
+  const std::string in_folder = folder.empty() ? "" : folder + "\\";
+  const std::string name_prefix = path.substr(folder.empty() ? 0 : folder.size() + 1) + ".";
+  WIN32_FIND_DATAA found;
+  const HANDLE search =
+      ::FindFirstFileA((path + ".*" + std::string(kTemporarySuffix)).c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    const std::string_view name = found.cFileName;
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && name.starts_with(name_prefix) &&
+        IsTemporaryMark(name.substr(name_prefix.size()))) {
+      ::DeleteFileA((in_folder + found.cFileName).c_str());
+    }
+  } while (::FindNextFileA(search, &found));
+  ::FindClose(search);
 }
 
 void StagedReplacement::RemoveTemporary() {

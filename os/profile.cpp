@@ -43,11 +43,14 @@ std::error_code ReadFileOrSeed(const std::string& path, const std::string& seed_
 
 // Reads the file as it is now, applies the assignments and replaces it whole,
 // with no other copy doing the same meanwhile. A file that exists but cannot
-// be read is left alone rather than rebuilt from nothing.
+// be read is left alone rather than rebuilt from nothing. Every copy stages
+// its replacement under the lock, so a temporary file found then is one that
+// a killed copy left.
 std::error_code UpdateFile(const std::string& path, const std::string& seed_path,
                            std::span<const ini::Assignment> assignments) {
   const ProfileLock lock(path);
   if (lock.error()) return lock.error();
+  RemoveStaleTemporaries(path);
   FileBytes file;
   const std::error_code error = ReadFileOrSeed(path, seed_path, file);
   if (error && error != std::errc::no_such_file_or_directory) return error;

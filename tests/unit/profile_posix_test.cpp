@@ -2,9 +2,13 @@
 // once, permissions and owners.
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <filesystem>
 #include <optional>
@@ -124,6 +128,42 @@ TEST_F(ProfileFileTest, TwoProcessesWritingAtOnceKeepEveryKey) {
   }
   EXPECT_TRUE(missing.empty()) << missing.size() << " of " << kWriters * kKeysEach
                                << " keys lost, the first " << missing.front();
+}
+
+// Whatever a save killed mid-write left is gone after the next save, which
+// keeps the files a user put beside the settings file.
+TEST_F(ProfileFileTest, TheNextSaveRemovesWhatAKilledSaveLeft) {
+  const std::set<std::string> users_files = {"orlenta.ini.backup", "orlenta.ini.Ab12Cd",
+                                             "orlenta.ini.Ab12Cd.tmp",
+                                             "other.ini.Ab12Cd.orlenta-tmp"};
+  for (const std::string& name : users_files) WriteBytes(dir_.File(name), "kept");
+  WriteBytes(Ini(), "[s]\nA=old\n");
+  const std::set<std::string> names_before = NamesIn(dir_.path());
+  // Large enough that the save is still writing when it is seen.
+  const std::string huge(std::size_t{256} << 20, 'v');
+  const pid_t saver = ::fork();
+  if (saver == 0) ::_exit(profile_.WriteProfileString("s", "Huge", huge) ? 1 : 0);
+  std::set<std::string> left;
+  while (left.empty()) {
+    std::set<std::string> names = NamesIn(dir_.path());
+    for (const std::string& name : names_before) names.erase(name);
+    names.erase("orlenta.ini.lock");
+    left = names;
+    int status = 0;
+    ASSERT_EQ(::waitpid(saver, &status, WNOHANG), 0) << "the save ended before it was seen";
+  }
+  ::kill(saver, SIGKILL);
+  ASSERT_EQ(::waitpid(saver, nullptr, 0), saver);
+  ASSERT_EQ(ReadBytes(Ini()), "[s]\nA=old\n") << "the save finished before it was killed";
+  ASSERT_EQ(left.size(), 1u);
+  ASSERT_TRUE(fs::exists(dir_.path() / *left.begin()));
+
+  EXPECT_FALSE(profile_.WriteProfileString("s", "A", "new"));
+  std::set<std::string> names_after = NamesIn(dir_.path());
+  names_after.erase("orlenta.ini.lock");
+  EXPECT_EQ(names_after, names_before);
+  for (const std::string& name : users_files) EXPECT_EQ(ReadBytes(dir_.File(name)), "kept") << name;
+  EXPECT_EQ(profile_.GetProfileString("s", "A", ""), "new");
 }
 
 struct DeniedCase {
