@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "os/profile_lock.h"
 #include "os/program_text.h"
 
 namespace {
@@ -51,6 +52,13 @@ std::string ReplacePlaceholder(std::string_view text, std::string_view file_name
 
 CFileException::CFileException(Cause cause, std::string file_name)
     : m_cause(cause), m_strFileName(std::move(file_name)), message_(GetErrorMessage()) {}
+
+CFileException CFileException::OfSettingsSave(const std::error_code& error,
+                                              const std::string& settings_path) {
+  const bool of_the_lock = error.category() == platform::ProfileLockCategory();
+  return {WriteErrorToCause(error.value()),
+          of_the_lock ? platform::ProfileLock::LockedFileOf(settings_path) : settings_path};
+}
 
 std::string CFileException::GetErrorMessage() const {
   return ReplacePlaceholder(MessageTemplate(m_cause), platform::Utf8OfProgramText(m_strFileName));

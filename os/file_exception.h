@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <system_error>
 
 // A failed file operation: what went wrong (the cause) and on which file.
 class CFileException : public std::exception {
@@ -33,6 +34,12 @@ class CFileException : public std::exception {
   static Cause OpenErrorToCause(int system_error);
   // The cause of a failed save: writing, flushing or renaming a file.
   static Cause WriteErrorToCause(int system_error);
+
+  // A failed save of the settings file at `settings_path`, from the error it
+  // gave back: one that came of taking the file's lock names the lock's file
+  // (ProfileLock::LockedFileOf), where the user has something to mend.
+  static CFileException OfSettingsSave(const std::error_code& error,
+                                       const std::string& settings_path);
 
   // The cause's message with "%1" replaced by the file name, in UTF-8 as the
   // program's own texts are; the file name is in the code page.

@@ -36,6 +36,8 @@ CFileException::Cause CFileException::WriteErrorToCause(int system_error) {
     case EFBIG:
       return diskFull;
     case ENOLCK:
+    // The settings lock another copy of the program kept too long.
+    case EWOULDBLOCK:
       return lockViolation;
     case EBADF:
       return invalidFile;

@@ -55,7 +55,9 @@ CFileException::Cause CFileException::OpenErrorToCause(int system_error) {
 }
 
 // Windows names the failures of writing, flushing and replacing by codes of
-// their own, so one table serves opens and saves.
+// their own, so one table serves opens and saves, but for the wait on the
+// settings lock that another copy of the program kept too long.
 CFileException::Cause CFileException::WriteErrorToCause(int system_error) {
+  if (static_cast<DWORD>(system_error) == WAIT_TIMEOUT) return lockViolation;
   return OpenErrorToCause(system_error);
 }

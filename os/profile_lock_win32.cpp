@@ -5,7 +5,6 @@
 #include <string>
 
 #include "os/profile_lock.h"
-#include "os/win32_error.h"
 
 namespace platform {
 namespace {
@@ -34,18 +33,24 @@ std::string MutexNameOf(const std::string& settings_path) {
   return name;
 }
 
+std::error_code LockError(DWORD error) { return {static_cast<int>(error), ProfileLockCategory()}; }
+
 }  // namespace
 
-ProfileLock::ProfileLock(const std::string& settings_path) {
+ProfileLock::ProfileLock(const std::string& settings_path, std::chrono::milliseconds patience) {
   const HANDLE mutex = ::CreateMutexA(nullptr, FALSE, MutexNameOf(settings_path).c_str());
   if (mutex == nullptr) {
-    error_ = win32::LastWin32Error();
+    error_ = LockError(::GetLastError());
     return;
   }
   lock_ = reinterpret_cast<std::intptr_t>(mutex);
   // A copy that ended while holding it left the file whole, replaced or not.
-  const DWORD waited = ::WaitForSingleObject(mutex, INFINITE);
-  if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) error_ = win32::LastWin32Error();
+  const DWORD waited = ::WaitForSingleObject(mutex, static_cast<DWORD>(patience.count()));
+  if (waited == WAIT_TIMEOUT) {
+    error_ = LockError(WAIT_TIMEOUT);
+  } else if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
+    error_ = LockError(::GetLastError());
+  }
 }
 
 ProfileLock::~ProfileLock() {
@@ -54,5 +59,7 @@ ProfileLock::~ProfileLock() {
   if (!error_) ::ReleaseMutex(mutex);
   ::CloseHandle(mutex);
 }
+
+std::string ProfileLock::LockedFileOf(const std::string& settings_path) { return settings_path; }
 
 }  // namespace platform

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "os/file_exception.h"
 #include "os/profile.h"
 #include "os/profile_lock.h"
 #include "support/ansi_files_win32.h"
@@ -75,6 +78,31 @@ TEST_F(ProfileLockTest, AnotherSpellingOfThePathIsTheSameLock) {
   EXPECT_EQ(testing_support::AttributesA(Ini()), INVALID_FILE_ATTRIBUTES) << "saved under the lock";
   held.reset();
   EXPECT_EQ(writer.Finish(), 0);
+}
+
+// Another program that keeps the lock for good: the save gives up after its
+// patience, fails and changes nothing.
+TEST_F(ProfileLockTest, ASaveGivesUpWhenAnotherProgramNeverLetsGo) {
+  const platform::ProfileLock held(Ini());
+  ASSERT_FALSE(held.error());
+  ChildProcess writer(WriterCommand(Ini(), "A"));
+  ASSERT_TRUE(writer.started());
+  EXPECT_EQ(writer.Finish(), 1) << "0: saved under the lock";
+  EXPECT_EQ(testing_support::AttributesA(Ini()), INVALID_FILE_ATTRIBUTES) << "saved under the lock";
+}
+
+// A mutex is its owning thread's again, so the wait is another thread's.
+TEST_F(ProfileLockTest, ALockKeptTooLongIsALockViolationOnTheSettingsFile) {
+  const platform::ProfileLock held(Ini());
+  ASSERT_FALSE(held.error());
+  std::error_code error;
+  std::thread([&] {
+    error = platform::ProfileLock(Ini(), std::chrono::milliseconds(100)).error();
+  }).join();
+  EXPECT_EQ(error.category(), platform::ProfileLockCategory());
+  EXPECT_EQ(error.value(), static_cast<int>(WAIT_TIMEOUT));
+  EXPECT_EQ(CFileException::OfSettingsSave(error, Ini()).GetErrorMessage(),
+            Ini() + " へのｱｸｾｽ中にﾛｯｸ違反が発生しました。");
 }
 
 }  // namespace
