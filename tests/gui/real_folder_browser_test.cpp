@@ -173,10 +173,11 @@ TEST_P(BrowserItemTypeTest, NamesTheTypeOfAnItemInJapanese) {
     auto* files = browser.findChild<QFileSystemModel*>();
     ASSERT_NE(files, nullptr) << "the browser has no file-system model";
     const QModelIndex type_cell = files->index(QString::fromStdString(item), 2);
-    QTest::qWaitFor([&] {
+    EXPECT_TRUE(QTest::qWaitFor([&] {
       type = type_cell.data().toString();
       return !type.isEmpty();
-    });
+    })) << "the browser shows no type for "
+        << item;
   });
 
   EXPECT_EQ(type.toStdString(), GetParam().type);
