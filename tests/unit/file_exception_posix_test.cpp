@@ -50,7 +50,7 @@ constexpr SystemError kWriteErrors[] = {
     {EIO, CFileException::hardIO},           {EACCES, CFileException::accessDenied},
     {EROFS, CFileException::accessDenied},   {ENOTDIR, CFileException::badPath},
     {ENOENT, CFileException::badPath},       {EMFILE, CFileException::tooManyOpenFiles},
-    {EXDEV, CFileException::generic},
+    {EXDEV, CFileException::generic},        {EWOULDBLOCK, CFileException::lockViolation},
 };
 
 TEST(WriteErrorToCause, MapsTheSystemReasonToItsCause) {

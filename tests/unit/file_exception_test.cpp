@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <system_error>
+
+#include "os/profile_lock.h"
+
 namespace {
 
 struct CauseMessage {
@@ -48,6 +52,26 @@ TEST(FileErrorMessage, KeepsAPlaceholderInsideTheFileNameAsItIs) {
 TEST(FileErrorMessage, ReadsACauseOutsideTheListAsAnUnknownError) {
   CFileException error(static_cast<CFileException::Cause>(99), "a.htm");
   EXPECT_EQ(error.GetErrorMessage(), "a.htm へのｱｸｾｽ中に不明なｴﾗｰが発生しました。");
+}
+
+// A save that could not take the settings lock sends the user to the lock's
+// file; any other failure of the save, to the settings file.
+TEST(SettingsSaveFailure, NamesTheLockFileOnlyForAnErrorOfTheLock) {
+  const std::string settings = "/home/user/.config/orlenta/orlenta.ini";
+  const int denied = static_cast<int>(std::errc::permission_denied);
+  const struct {
+    std::error_code error;
+    std::string file;
+  } cases[] = {
+      {{denied, platform::ProfileLockCategory()}, platform::ProfileLock::LockedFileOf(settings)},
+      {{denied, std::generic_category()}, settings},
+      {{denied, std::system_category()}, settings},
+  };
+  for (const auto& row : cases) {
+    const CFileException failure = CFileException::OfSettingsSave(row.error, settings);
+    EXPECT_EQ(failure.m_strFileName, row.file) << row.error.category().name();
+    EXPECT_EQ(failure.m_cause, CFileException::WriteErrorToCause(denied));
+  }
 }
 
 }  // namespace

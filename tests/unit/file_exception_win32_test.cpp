@@ -86,4 +86,10 @@ TEST(WindowsErrorCause, OpensAndSavesReadTheSameTable) {
   }
 }
 
+// The wait on the settings lock that timed out, which no open reports.
+TEST(WindowsErrorCause, ALockWaitThatTimedOutIsALockViolationOfASave) {
+  EXPECT_EQ(CFileException::WriteErrorToCause(WAIT_TIMEOUT), CFileException::lockViolation);
+  EXPECT_EQ(CFileException::OpenErrorToCause(WAIT_TIMEOUT), CFileException::generic);
+}
+
 }  // namespace

@@ -83,7 +83,8 @@ class HeldLockTest : public ProfileFileTest, public testing::WithParamInterface<
 
 // The save fails as a lock violation on the lock file, and the file is as it
 // was; a SIGTERM during the wait, caught as the window's termination watcher
-// catches it (SA_RESTART), neither prolongs the wait nor breaks it off early.
+// catches it (SA_RESTART), does not keep the save waiting: the program then
+// goes on to its termination's save and ends.
 TEST_P(HeldLockTest, ASaveGivesUpOnALockAnotherProcessNeverReleases) {
   WriteBytes(Ini(), "[s]\nA=old\n");
   const LockHolder holder(Ini());
