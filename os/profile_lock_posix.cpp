@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
-#include <future>
 #include <thread>
 
 namespace platform {
@@ -31,50 +31,29 @@ int OpenLockFile(const std::string& path) {
   return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
 }
 
-// flock() has no deadline, so a lock that is held waits in a thread of its
-// own, on a duplicate of `fd`: the lock belongs to the open file both share,
-// and stays with `fd` once the duplicate is closed. A thread the deadline
-// left behind closes the last descriptor as soon as it gets the lock, which
-// lets go of it again.
+// flock() has no deadline of its own, so a held lock is asked for again
+// until the patience runs out: the program keeps to its one thread.
 std::error_code LockWithin(int fd, std::chrono::milliseconds patience) {
-  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return {};
-  if (errno != EWOULDBLOCK) return LockError(errno);
-  const int waiting_fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-  if (waiting_fd < 0) return LockError(errno);
-  std::promise<int> locked;
-  std::future<int> outcome = locked.get_future();
-  try {
-    std::thread([waiting_fd, locked = std::move(locked)]() mutable {
-      int error = 0;
-      while (::flock(waiting_fd, LOCK_EX) != 0) {
-        if (errno != EINTR) {
-          error = errno;
-          break;
-        }
-      }
-      ::close(waiting_fd);
-      locked.set_value(error);
-    }).detach();
-  } catch (const std::system_error& failure) {
-    ::close(waiting_fd);
-    return LockError(failure.code().value());
+  constexpr std::chrono::milliseconds kPoll{10};
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) return LockError(errno);
+    if (std::chrono::steady_clock::now() >= deadline) return LockError(EWOULDBLOCK);
+    std::this_thread::sleep_for(kPoll);
   }
-  if (outcome.wait_for(patience) != std::future_status::ready) return LockError(EWOULDBLOCK);
-  const int error = outcome.get();
-  return error == 0 ? std::error_code() : LockError(error);
+  return {};
 }
 
 }  // namespace
 
 ProfileLock::ProfileLock(const std::string& settings_path, std::chrono::milliseconds patience) {
   const std::filesystem::path lock_path = LockedFileOf(settings_path);
-  // The settings folder is created by the first save.
+  // The settings folder is created by the first save; a folder that cannot
+  // be made is the settings file's fault, not the lock's.
   if (lock_path.has_parent_path())
     std::filesystem::create_directories(lock_path.parent_path(), error_);
-  if (error_) {
-    error_ = LockError(error_.value());
-    return;
-  }
+  if (error_) return;
   const int fd = OpenLockFile(lock_path);
   if (fd < 0) {
     error_ = LockError(errno);

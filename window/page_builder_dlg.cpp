@@ -159,8 +159,7 @@ void CPageBuilderDlg::OnClose() {
   // the close and may fix the cause and close again, so the window stays
   // unless they choose to go.
   if (const std::error_code error = SaveSettings()) {
-    const CFileException failure(CFileException::WriteErrorToCause(error.value()),
-                                 Profile().path());
+    const CFileException failure = CFileException::OfSettingsSave(error, Profile().path());
     if (AfxMessageBox(failure.GetErrorMessage() + "\n\n" + kCloseWithoutSaving,
                       MB_YESNO | MB_ICONSTOP | MB_DEFBUTTON2) != IDYES) {
       return;

@@ -173,6 +173,21 @@ TEST_F(ClosingTest, ASaveThatCannotWriteNamesTheWriteFailure) {
   EXPECT_FALSE(std::filesystem::exists(app_.m_pszProfileName));
 }
 
+// The box sends the user to the file at fault: a lock file that leads
+// nowhere, not the settings file.
+TEST_F(ClosingTest, ACloseThatCannotTakeTheLockNamesTheLockFile) {
+  const std::string lock = app_.m_pszProfileName + ".lock";
+  std::filesystem::create_symlink(dir_.File("gone/orlenta.ini.lock"), lock);
+  ASSERT_TRUE(Open());
+  ui_.Answer({IDYES});
+
+  Host().RequestClose();
+
+  EXPECT_EQ(ui_.boxes(),
+            std::vector<Box>{CloseAnywayQuestion(lock + " には無効なﾊﾟｽが含まれています。")});
+  EXPECT_FALSE(dialog_.IsRunning());
+}
+
 struct StyleCheckCase {
   const char* name;
   const char* stored;
