@@ -50,6 +50,8 @@ enum ControlStyle : std::uint32_t {
   kUpDownAlignRight = 1u << 12,
   kUpDownSetBuddyInt = 1u << 13,
   kUpDownArrowKeys = 1u << 14,
+  // Made hidden: a page that opens unseen needs no hiding first.
+  kHidden = 1u << 15,
 };
 
 // What a screen reader is told the control is, where its kind alone does not

@@ -149,6 +149,7 @@ QWidget* CreateControl(const ControlTemplate& control, std::string_view accessib
   QWidget* widget = CreateWidget(control, window, previous);
   widget->setObjectName(QString::number(control.id));
   widget->setEnabled(!Has(control, kDisabled));
+  if (Has(control, kHidden)) widget->hide();
   widget->setFocusPolicy(FocusPolicyOf(control));
   // The tab row takes the focus for the whole control.
   if (auto* tab = qobject_cast<TabControl*>(widget))

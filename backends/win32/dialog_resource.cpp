@@ -69,9 +69,9 @@ class TemplateWriter {
 
 ControlWindowStyle WindowStyleOf(const ControlTemplate& control) {
   const std::uint32_t styles = control.styles;
-  DWORD style = WS_CHILD | WS_VISIBLE | StylesIf(styles, kTabStop, WS_TABSTOP) |
-                StylesIf(styles, kGroup, WS_GROUP) | StylesIf(styles, kDisabled, WS_DISABLED) |
-                StylesIf(styles, kBorder, WS_BORDER);
+  DWORD style = WS_CHILD | (styles & kHidden ? 0 : WS_VISIBLE) |
+                StylesIf(styles, kTabStop, WS_TABSTOP) | StylesIf(styles, kGroup, WS_GROUP) |
+                StylesIf(styles, kDisabled, WS_DISABLED) | StylesIf(styles, kBorder, WS_BORDER);
   const DWORD ex_style = StylesIf(styles, kClientEdge, WS_EX_CLIENTEDGE) |
                          StylesIf(styles, kStaticEdge, WS_EX_STATICEDGE) |
                          StylesIf(styles, kModalFrame, WS_EX_DLGMODALFRAME);

@@ -120,8 +120,17 @@ TEST_F(BackendContractTest, ACreatedControlCanTakeFocusBeforeTheWindowShows) {
   EXPECT_TRUE(host().CanTakeFocus(ids::UrlEditId(1)));
 }
 
+TEST_F(BackendContractTest, AControlMadeHiddenByItsTemplateCannotTakeFocusUntilShown) {
+  Open();
+  EXPECT_FALSE(host().CanTakeFocus(ids::IDC_GENERATE));
+
+  host().Show(ids::IDC_GENERATE, SW_SHOW);
+  EXPECT_TRUE(host().CanTakeFocus(ids::IDC_GENERATE));
+}
+
 TEST_F(BackendContractTest, AControlDisabledByItsTemplateCannotTakeFocus) {
   Open();
+  host().Show(ids::IDC_SEPARATOR, SW_SHOW);
   EXPECT_FALSE(host().CanTakeFocus(ids::IDC_SEPARATOR));
 }
 
@@ -173,6 +182,8 @@ class TabOrderTest : public BackendContractTest, public testing::WithParamInterf
 
 TEST_P(TabOrderTest, TabReachesTheNextTabStopThatCanTakeFocus) {
   Open();
+  // The detail page's controls are made hidden; these two are shown.
+  for (const int id : {GetParam().from, GetParam().reached}) host().Show(id, SW_SHOW);
   if (GetParam().hidden != 0) host().Show(GetParam().hidden, SW_HIDE);
   host().SetFocus(GetParam().from);
   subject_->Settle(host());

@@ -44,6 +44,7 @@ void FakeDialogHost::CreateControls() {
     control.source = &source;
     control.text = std::string(source.text);
     control.enabled = (source.styles & platform::kDisabled) == 0;
+    control.visible = (source.styles & platform::kHidden) == 0;
     control.rect = PixelsOf(source.rect);
     if (source.kind == ControlKind::kUpDown) control.buddy = previous;
     previous = source.id;

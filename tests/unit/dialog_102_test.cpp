@@ -11,6 +11,7 @@
 #include "res/pictures.h"
 #include "res/resource_ids.h"
 #include "settings/settings_record.h"
+#include "window/page_layout.h"
 
 namespace {
 
@@ -88,6 +89,16 @@ TEST(Dialog102Test, FramesComeBeforeTheControlsInsideThem) {
 
 // Disabled, they leave pointer movement and clicks to the window, which
 // draws them and opens their targets.
+// The window opens on the link page: the detail page is made hidden, so it
+// needs no hiding before the window shows.
+TEST(Dialog102Test, TheControlsMadeHiddenAreTheDetailPage) {
+  std::set<int> hidden;
+  for (const auto& control : Controls()) {
+    if (control.styles & platform::kHidden) hidden.insert(control.id);
+  }
+  EXPECT_EQ(hidden, std::set<int>(orlenta::kDetailPage.begin(), orlenta::kDetailPage.end()));
+}
+
 TEST(Dialog102Test, LinkLabelsAreEnabledDrawnLinks) {
   for (const int id : {IDC_HOME_PAGE_LABEL, IDC_MAIL_LABEL}) {
     const auto* label = FindControl(id);

@@ -129,11 +129,13 @@ TEST_F(DialogResourceTest, EachControlHasTheClassTextAndPlaceOfItsTemplate) {
   }
 }
 
-// In reading order, the tab row last, beneath the pages it holds.
-TEST_F(DialogResourceTest, TabWalksTheTabStopsInTabOrderAndGenerateIsTheDefault) {
+// In reading order, the tab row last, beneath the pages it holds; the
+// detail page is made hidden.
+TEST_F(DialogResourceTest, TabWalksTheShownTabStopsInTabOrderAndGenerateIsTheDefault) {
   std::vector<int> expected;
   for (const ControlTemplate* control : platform::TabOrder(Dialog102())) {
-    if ((control->styles & platform::kTabStop) != 0) expected.push_back(control->id);
+    if ((control->styles & platform::kTabStop) != 0 && (control->styles & platform::kHidden) == 0)
+      expected.push_back(control->id);
   }
   ASSERT_EQ(expected.back(), IDC_TAB);
   std::vector<int> visited;

@@ -71,10 +71,15 @@ class Win32DialogHostTest : public testing::Test {
     ASSERT_TRUE(::InitCommonControlsEx(&classes));
   }
 
+  // Every control shown, the detail page's too, which the template makes
+  // hidden.
   void SetUp() override {
     events_.host = &host_;
     host_.CreateControls();
     ASSERT_NE(host_.window(), nullptr);
+    for (const platform::ControlTemplate& control : Dialog102().controls) {
+      if (control.styles & platform::kHidden) host_.Show(control.id, SW_SHOW);
+    }
     host_.ShowCentred();
   }
 
