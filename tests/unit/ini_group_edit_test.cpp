@@ -135,7 +135,9 @@ std::string Apply(std::string text, const std::vector<Assignment>& assignments) 
     if (place.section_found) {
       Insert(text, place.append_at, line, eol);
     } else {
-      Insert(text, text.size(), "[" + std::string(assignment.section) + "]" + eol + line, eol);
+      std::string header = "[";
+      header.append(assignment.section).append("]").append(eol).append(line);
+      Insert(text, text.size(), header, eol);
     }
   }
   return text;
@@ -194,8 +196,8 @@ std::string Shown(const std::string& text) { return testing::PrintToString(text)
 std::string Shown(const std::vector<Assignment>& assignments) {
   std::string shown;
   for (const Assignment& a : assignments) {
-    shown += "[" + std::string(a.section) + "] " + std::string(a.key) + "=" +
-             testing::PrintToString(std::string(a.value)) + "; ";
+    shown.append("[").append(a.section).append("] ").append(a.key).append("=");
+    shown.append(testing::PrintToString(std::string(a.value))).append("; ");
   }
   return shown;
 }
