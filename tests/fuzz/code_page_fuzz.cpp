@@ -10,36 +10,14 @@
 #include "fuzz_input.h"
 #include "os/multibyte.h"
 #include "os/program_text.h"
+#include "utf8_code_points.h"
 
 namespace {
 
 using fuzz_support::Require;
 using platform::CodePage;
 
-// Valid UTF-8 by its own rules: no overlong form, surrogate or code point
-// beyond U+10FFFF.
-bool IsUtf8(std::string_view text) {
-  for (std::size_t at = 0; at < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0x80   ? 1
-                               : lead < 0xC2 ? 0
-                               : lead < 0xE0 ? 2
-                               : lead < 0xF0 ? 3
-                               : lead < 0xF5 ? 4
-                                             : 0;
-    if (length == 0 || at + length > text.size()) return false;
-    for (std::size_t i = 1; i < length; ++i) {
-      if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return false;
-    }
-    const auto second = static_cast<unsigned char>(length > 1 ? text[at + 1] : 0);
-    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
-        (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F)) {
-      return false;
-    }
-    at += length;
-  }
-  return true;
-}
+bool IsUtf8(std::string_view text) { return fuzz_support::CodePointsOf(text).has_value(); }
 
 std::vector<std::size_t> CharacterLengths(std::string_view text, CodePage code_page) {
   std::vector<std::size_t> lengths;

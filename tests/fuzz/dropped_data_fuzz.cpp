@@ -14,6 +14,7 @@
 
 #include "links/dropped_data.h"
 #include "slot_text_properties.h"
+#include "utf8_code_points.h"
 
 namespace {
 
@@ -59,35 +60,20 @@ void RequireFileUriRoundTrip(std::string_view bytes) {
 // The code points of valid UTF-8 with no NUL, as UTF-16 little-endian after
 // its byte-order mark; nothing for any other text.
 std::optional<std::string> Utf16Of(std::string_view utf8) {
+  const std::optional<std::u32string> code_points = fuzz_support::CodePointsOf(utf8);
+  if (!code_points || code_points->find(U'\0') != std::u32string::npos) return std::nullopt;
   std::string utf16 = "\xFF\xFE";
   const auto unit = [&utf16](char32_t u) {
     utf16 += static_cast<char>(u & 0xFF);
     utf16 += static_cast<char>(u >> 8);
   };
-  for (std::size_t at = 0; at < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[at]);
-    const std::size_t length = lead < 0x80   ? 1
-                               : lead < 0xC2 ? 0
-                               : lead < 0xE0 ? 2
-                               : lead < 0xF0 ? 3
-                               : lead < 0xF5 ? 4
-                                             : 0;
-    if (length == 0 || lead == 0 || at + length > utf8.size()) return std::nullopt;
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-      const auto next = static_cast<unsigned char>(utf8[at + i]);
-      if ((next & 0xC0) != 0x80) return std::nullopt;
-      c = (c << 6) | (next & 0x3F);
-    }
-    const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < least[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+  for (const char32_t c : *code_points) {
     if (c < 0x10000) {
       unit(c);
     } else {
       unit(0xD800 + ((c - 0x10000) >> 10));
       unit(0xDC00 + ((c - 0x10000) & 0x3FF));
     }
-    at += length;
   }
   return utf16;
 }
