@@ -40,6 +40,9 @@ inline constexpr int IDC_HOME_PAGE_LABEL = 1066;
 inline constexpr int IDC_MAIL_LABEL = 1067;
 inline constexpr int IDC_FONT_BUTTON = 1068;
 inline constexpr int IDC_PAGE_GROUP = 1069;
+inline constexpr int IDC_NEWTAB_CHECK = 1070;
+inline constexpr int IDC_FAVICON_CHECK = 1071;
+inline constexpr int IDC_EXPORT_BUTTON = 1072;
 
 // The rows of link edits, one per link slot.
 inline constexpr int kLinkRowCount = 13;
