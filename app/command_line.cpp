@@ -3,6 +3,7 @@
 #include <string>
 
 #include "build_config.h"
+#include "links/bookmarks_export.h"
 #include "os/file_exception.h"
 #include "os/program_text.h"
 #include "page/desk_page.h"
@@ -19,10 +20,13 @@ std::string Said(std::string_view utf8) { return platform::ProgramTextOf(utf8); 
 
 std::string UsageText(std::string_view program) {
   return Said("使い方: ") + std::string(program) +
-         " [--generate | -v | --version | -h | --help]\n" +
+         " [--generate | --export-bookmarks FILE | -v | --version | -h | --help]\n" +
          Said(
              "引数がなければウィンドウを開きます。\n"
              "  --generate      設定ファイルから desk.htm を作り、そのパスを表示します。\n"
+             "  --export-bookmarks FILE\n"
+             "                  設定ファイルのリンクをブックマークファイル FILE に書き出し、\n"
+             "                  そのパスを表示します。\n"
              "  -v, --version   バージョンを表示します。\n"
              "  -h, --help      この使い方を表示します。\n");
 }
@@ -31,6 +35,9 @@ std::string UsageText(std::string_view program) {
 
 CommandLineRequest ParseCommandLine(std::span<const std::string_view> arguments) {
   if (arguments.empty()) return CommandLineRequest::kWindow;
+  if (arguments.size() == 2 && arguments[0] == "--export-bookmarks") {
+    return CommandLineRequest::kExportBookmarks;
+  }
   if (arguments.size() > 1) return CommandLineRequest::kUnknown;
   if (arguments[0] == "--generate") return CommandLineRequest::kGenerate;
   if (arguments[0] == "-v" || arguments[0] == "--version") return CommandLineRequest::kVersion;
@@ -67,6 +74,20 @@ int GenerateFromSettings(const platform::ProfileFile& profile, std::string_view 
     return kExitFileError;
   }
   out << DeskPagePath(stored.record.save_folder) << '\n';
+  return kExitSuccess;
+}
+
+int ExportBookmarksFromSettings(const platform::ProfileFile& profile,
+                                std::string_view default_save_folder, const std::string& file,
+                                std::string_view program, std::ostream& out, std::ostream& err) {
+  const StoredSettings stored = ReadStoredSettings(profile, default_save_folder);
+  try {
+    ExportBookmarks(stored.record, LinkIcons{}, file);
+  } catch (const CFileException& failure) {
+    err << program << ": " << Said(failure.GetErrorMessage()) << '\n';
+    return kExitFileError;
+  }
+  out << file << '\n';
   return kExitSuccess;
 }
 

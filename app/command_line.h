@@ -8,13 +8,15 @@
 
 namespace orlenta {
 
-// What the arguments after the program's name ask for.
+// What the arguments after the program's name ask for. The file of
+// --export-bookmarks is the second argument.
 enum class CommandLineRequest {
-  kWindow,    // no arguments
-  kGenerate,  // --generate
-  kVersion,   // -v, --version
-  kHelp,      // -h, --help
-  kUnknown,   // anything else, or more than one argument
+  kWindow,           // no arguments
+  kGenerate,         // --generate
+  kExportBookmarks,  // --export-bookmarks FILE
+  kVersion,          // -v, --version
+  kHelp,             // -h, --help
+  kUnknown,          // anything else, or more than these arguments
 };
 
 CommandLineRequest ParseCommandLine(std::span<const std::string_view> arguments);
@@ -37,5 +39,12 @@ int RejectArguments(std::span<const std::string_view> arguments, std::string_vie
 // stop box on `err`. The exit status.
 int GenerateFromSettings(const platform::ProfileFile& profile, std::string_view default_save_folder,
                          std::string_view program, std::ostream& out, std::ostream& err);
+
+// Writes the filled slots of the settings file to `file` as a bookmarks file
+// and prints its path, as --generate prints the page's. A file error prints
+// the message of the window's stop box on `err`. The exit status.
+int ExportBookmarksFromSettings(const platform::ProfileFile& profile,
+                                std::string_view default_save_folder, const std::string& file,
+                                std::string_view program, std::ostream& out, std::ostream& err);
 
 }  // namespace orlenta

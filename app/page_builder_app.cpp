@@ -25,6 +25,10 @@ std::optional<int> CPageBuilderApp::ProcessCommandLine(
       return orlenta::GenerateFromSettings(
           Profile(), orlenta::FindOutputFolderRules(GetBackend()).default_folder, m_pszAppName,
           std::cout, std::cerr);
+    case orlenta::CommandLineRequest::kExportBookmarks:
+      return orlenta::ExportBookmarksFromSettings(
+          Profile(), orlenta::FindOutputFolderRules(GetBackend()).default_folder,
+          std::string(arguments[1]), m_pszAppName, std::cout, std::cerr);
     case orlenta::CommandLineRequest::kVersion:
       return orlenta::PrintVersion(std::cout);
     case orlenta::CommandLineRequest::kHelp:

@@ -53,7 +53,18 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"ToolkitOption", {"-platform"}, CommandLineRequest::kUnknown},
         ParseCase{"EmptyArgument", {""}, CommandLineRequest::kUnknown},
         ParseCase{"TwoOptions", {"--generate", "--help"}, CommandLineRequest::kUnknown},
-        ParseCase{"OptionWithAValue", {"--generate", "/tmp"}, CommandLineRequest::kUnknown}),
+        ParseCase{"OptionWithAValue", {"--generate", "/tmp"}, CommandLineRequest::kUnknown},
+        ParseCase{"ExportBookmarks",
+                  {"--export-bookmarks", "bookmarks.html"},
+                  CommandLineRequest::kExportBookmarks},
+        ParseCase{
+            "ExportBookmarksWithoutAFile", {"--export-bookmarks"}, CommandLineRequest::kUnknown},
+        ParseCase{"ExportBookmarksWithTwoFiles",
+                  {"--export-bookmarks", "a.html", "b.html"},
+                  CommandLineRequest::kUnknown},
+        ParseCase{"FileBeforeExportBookmarks",
+                  {"bookmarks.html", "--export-bookmarks"},
+                  CommandLineRequest::kUnknown}),
     [](const testing::TestParamInfo<ParseCase>& info) { return info.param.name; });
 
 TEST(PrintVersion, PrintsTheVersionLineOfTheWindow) {
@@ -70,8 +81,10 @@ TEST(PrintUsage, NamesEveryOptionInJapanese) {
   std::ostringstream out;
   EXPECT_EQ(orlenta::PrintUsage("orlenta", out), orlenta::kExitSuccess);
   EXPECT_TRUE(
-      out.str().starts_with(Said("使い方: orlenta [--generate | -v | --version | -h | --help]\n")));
-  for (const char* option : {"  --generate  ", "  -v, --version  ", "  -h, --help  "}) {
+      out.str().starts_with(Said("使い方: orlenta [--generate | --export-bookmarks FILE | -v | "
+                                 "--version | -h | --help]\n")));
+  for (const char* option :
+       {"  --generate  ", "  --export-bookmarks FILE\n", "  -v, --version  ", "  -h, --help  "}) {
     EXPECT_NE(out.str().find(option), std::string::npos) << option;
   }
 }
@@ -143,5 +156,70 @@ TEST_F(GenerateFromSettingsTest, AMissingFolderGivesTheStopBoxMessageAndStatusOn
   EXPECT_EQ(out_.str(), "");
   EXPECT_EQ(err_.str(), "orlenta: " + missing + Said("desk.htm には無効なﾊﾟｽが含まれています。\n"));
 }
+
+// A settings file with two filled slots and one with a name alone.
+class ExportBookmarksFromSettingsTest : public testing::Test {
+ protected:
+  ExportBookmarksFromSettingsTest() {
+    WriteBytes(
+        dir_.File("orlenta.ini"),
+        "[KOBARRA ORLENTA-ADDRESS]\nURL-1=https://one.example/\nURL-3=https://three.example/\n"
+        "[KOBARRA ORLENTA-NICKNAME]\nNAME-1=" +
+            Said("日本語 &amp; 名前") + "\nNAME-2=" + Said("名前だけ") + "\n");
+  }
+
+  int Export(const std::string& file) {
+    return orlenta::ExportBookmarksFromSettings(platform::ProfileFile(dir_.File("orlenta.ini")),
+                                                "/nonexistent/", file, "orlenta", out_, err_);
+  }
+
+  TempDir dir_;
+  std::ostringstream out_;
+  std::ostringstream err_;
+};
+
+TEST_F(ExportBookmarksFromSettingsTest, WritesTheFilledSlotsAndPrintsThePath) {
+  const std::string file = dir_.File("bookmarks.html");
+  EXPECT_EQ(Export(file), orlenta::kExitSuccess);
+  EXPECT_EQ(out_.str(), file + "\n");
+  EXPECT_EQ(err_.str(), "");
+  const std::string text = ReadBytes(file);
+  EXPECT_TRUE(text.starts_with("<!DOCTYPE NETSCAPE-Bookmark-file-1>\n"));
+  EXPECT_TRUE(
+      text.ends_with("<DL><p>\n"
+                     "    <DT><A HREF=\"https://one.example/\">日本語 &amp; 名前</A>\n"
+                     "    <DT><A HREF=\"https://three.example/\">https://three.example/</A>\n"
+                     "</DL><p>\n"))
+      << text;
+}
+
+// A file that cannot be written: the window's stop-box message, status 1, and
+// whatever was there stays.
+struct UnwritableCase {
+  const char* name;
+  const char* file;  // in the test's folder
+  const char* message;
+};
+
+void PrintTo(const UnwritableCase& c, std::ostream* os) { *os << c.name; }
+
+class ExportBookmarksUnwritableTest : public ExportBookmarksFromSettingsTest,
+                                      public testing::WithParamInterface<UnwritableCase> {};
+
+TEST_P(ExportBookmarksUnwritableTest, GivesTheStopBoxMessageAndStatusOne) {
+  std::filesystem::create_directory(dir_.path() / "folder");
+  const std::string file = dir_.path().string() + "/" + GetParam().file;
+  EXPECT_EQ(Export(file), orlenta::kExitFileError);
+  EXPECT_EQ(out_.str(), "");
+  EXPECT_EQ(err_.str(), "orlenta: " + file + Said(GetParam().message) + "\n");
+  EXPECT_TRUE(std::filesystem::is_empty(dir_.path() / "folder"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ExportBookmarksUnwritableTest,
+    testing::Values(UnwritableCase{"MissingFolder", "missing/bookmarks.html",
+                                   " には無効なﾊﾟｽが含まれています。"},
+                    UnwritableCase{"Folder", "folder", " へのｱｸｾｽは拒否されました。"}),
+    [](const testing::TestParamInfo<UnwritableCase>& info) { return info.param.name; });
 
 }  // namespace
