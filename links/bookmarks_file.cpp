@@ -1,6 +1,10 @@
 #include "links/bookmarks_file.h"
 
+#include <algorithm>
+#include <iterator>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "links/html_scanner.h"
 #include "links/html_text.h"
@@ -51,15 +55,50 @@ bool IsPage(const Link& link) {
          !IsScriptUrl(link.url);
 }
 
+// What has been read so far: the toolbar folder's bookmarks and the others,
+// each in the file's order, the first `keep` of each kept and the rest only
+// counted.
+class Gathered {
+ public:
+  explicit Gathered(std::size_t keep) : keep_(keep) {}
+
+  bool Keeps(bool on_toolbar) const { return Kept(on_toolbar).size() < keep_; }
+  void Add(Link link, bool on_toolbar, bool kept) {
+    if (kept) {
+      Kept(on_toolbar).push_back(std::move(link));
+    } else {
+      ++beyond_;
+    }
+  }
+  Bookmarks TakeToolbarFirst() {
+    Bookmarks bookmarks{.toolbar = static_cast<int>(toolbar_.size()), .beyond = beyond_};
+    bookmarks.links = std::move(toolbar_);
+    std::ranges::move(others_, std::back_inserter(bookmarks.links));
+    return bookmarks;
+  }
+
+ private:
+  std::vector<Link>& Kept(bool on_toolbar) { return on_toolbar ? toolbar_ : others_; }
+  const std::vector<Link>& Kept(bool on_toolbar) const { return on_toolbar ? toolbar_ : others_; }
+
+  std::size_t keep_;
+  std::vector<Link> toolbar_;
+  std::vector<Link> others_;
+  int beyond_ = 0;
+};
+
 // The bookmark being read: from its "<A HREF=...>" to its "</A>". Once as
 // many are kept as wanted, the rest are only counted, and their titles are
 // neither gathered nor decoded. A title is gathered up to kTitleLimit.
 class OpenBookmark {
  public:
-  void Start(std::optional<std::string> url, bool kept) {
-    url_ = std::move(url);
+  // Only a kept bookmark's icon is decoded: icons are most of a file.
+  void Start(std::span<const html::Attribute> attributes, bool on_toolbar, bool kept) {
+    url_ = html::AttributeValue(attributes, "href");
+    icon_ = kept ? html::AttributeValue(attributes, "icon").value_or("") : "";
     raw_title_.clear();
     open_ = true;
+    on_toolbar_ = on_toolbar;
     kept_ = kept;
     cut_ = false;
   }
@@ -69,27 +108,54 @@ class OpenBookmark {
     if (raw_text.size() > room) cut_ = true;
     raw_title_.append(raw_text.substr(0, room));
   }
-  void Finish(Bookmarks& bookmarks) {
+  void Finish(Gathered& gathered) {
     if (!open_) return;
     open_ = false;
     if (!url_) return;  // an anchor, not a link
     if (cut_) DropCutEnd(raw_title_);
     Link link = MakeLink(*url_, kept_ ? html::DecodeCharacterReferences(raw_title_) : "");
     if (!IsPage(link)) return;
-    if (kept_) {
-      bookmarks.links.push_back(std::move(link));
-    } else {
-      ++bookmarks.beyond;
-    }
+    link.icon = std::move(icon_);
+    gathered.Add(std::move(link), on_toolbar_, kept_);
   }
   bool open() const { return open_; }
 
  private:
   bool open_ = false;
+  bool on_toolbar_ = false;
   bool kept_ = false;
   bool cut_ = false;
   std::optional<std::string> url_;
+  std::string icon_;
   std::string raw_title_;
+};
+
+// Where the reading is among the folders: a folder's heading comes before
+// the list of its bookmarks, and the heading of the toolbar folder says so.
+// Folders inside the toolbar folder are the toolbar's too.
+class FolderDepth {
+ public:
+  void Heading(std::span<const html::Attribute> attributes) {
+    const std::optional<std::string> toolbar =
+        html::AttributeValue(attributes, "personal_toolbar_folder");
+    toolbar_heading_ = toolbar && html::EqualsIgnoringAsciiCase(*toolbar, "true");
+  }
+  void ListStart() {
+    ++depth_;
+    if (toolbar_heading_ && toolbar_depth_ == 0) toolbar_depth_ = depth_;
+    toolbar_heading_ = false;
+  }
+  void ListEnd() {
+    if (depth_ == 0) return;
+    if (depth_ == toolbar_depth_) toolbar_depth_ = 0;
+    --depth_;
+  }
+  bool OnToolbar() const { return toolbar_depth_ != 0; }
+
+ private:
+  int depth_ = 0;
+  int toolbar_depth_ = 0;
+  bool toolbar_heading_ = false;
 };
 
 }  // namespace
@@ -108,7 +174,8 @@ bool StartsAsBookmarksFile(std::string_view head) {
 
 std::optional<Bookmarks> ReadBookmarksFile(std::string_view text, std::size_t keep) {
   if (!StartsAsBookmarksFile(text.substr(0, kBookmarksFileHeadSize))) return std::nullopt;
-  Bookmarks bookmarks;
+  Gathered gathered(keep);
+  FolderDepth folders;
   OpenBookmark bookmark;
   html::Scanner scanner(text);
   html::Token token;
@@ -117,13 +184,18 @@ std::optional<Bookmarks> ReadBookmarksFile(std::string_view text, std::size_t ke
       case html::Token::Kind::kStartTag:
         if (html::NameIs(token.text, "a")) {
           // An "<A>" inside another ends it, as in HTML.
-          bookmark.Finish(bookmarks);
-          bookmark.Start(html::AttributeValue(token.attributes, "href"),
-                         bookmarks.links.size() < keep);
+          bookmark.Finish(gathered);
+          const bool on_toolbar = folders.OnToolbar();
+          bookmark.Start(token.attributes, on_toolbar, gathered.Keeps(on_toolbar));
+        } else if (html::NameIs(token.text, "h3")) {
+          folders.Heading(token.attributes);
+        } else if (html::NameIs(token.text, "dl")) {
+          folders.ListStart();
         }
         break;
       case html::Token::Kind::kEndTag:
-        if (html::NameIs(token.text, "a")) bookmark.Finish(bookmarks);
+        if (html::NameIs(token.text, "a")) bookmark.Finish(gathered);
+        if (html::NameIs(token.text, "dl")) folders.ListEnd();
         break;
       case html::Token::Kind::kText:
         bookmark.AddText(token.text);
@@ -134,7 +206,7 @@ std::optional<Bookmarks> ReadBookmarksFile(std::string_view text, std::size_t ke
     }
   }
   if (scanner.failed() || bookmark.open()) return std::nullopt;
-  return bookmarks;
+  return gathered.TakeToolbarFirst();
 }
 
 }  // namespace orlenta

@@ -20,19 +20,24 @@ inline constexpr std::size_t kBookmarksFileHeadSize = 1024;
 bool StartsAsBookmarksFile(std::string_view head);
 
 // A file's bookmarks: the first ones as links for the slots, the rest only
-// counted, since a file may hold far more than there are slots.
+// counted, since a file may hold far more than there are slots. The
+// toolbar folder's come first: the first `toolbar` of the links.
 struct Bookmarks {
   std::vector<Link> links;
+  int toolbar = 0;
   int beyond = 0;
 
   friend bool operator==(const Bookmarks&, const Bookmarks&) = default;
 };
 
-// The bookmarks of the file, in the file's order, the first `keep` of them
-// kept, leaving out those without an address, the "place:" entries and the
-// script URLs, which are no pages. Folders are left out; their bookmarks are
-// in the list. Nothing when the text is not a bookmarks file or its markup is
-// cut off or malformed.
+// The bookmarks of the file: those of the toolbar folder (the folder whose
+// heading has PERSONAL_TOOLBAR_FOLDER="true", with the folders inside it)
+// first, then the others, each in the file's order, the first `keep` of
+// each kept, leaving out those without an address, the "place:" entries and
+// the script URLs, which are no pages. Folders are left out; their
+// bookmarks are in the list. Each link keeps its ICON attribute as found.
+// Nothing when the text is not a bookmarks file or its markup is cut off or
+// malformed.
 std::optional<Bookmarks> ReadBookmarksFile(
     std::string_view text, std::size_t keep = std::numeric_limits<std::size_t>::max());
 

@@ -12,6 +12,9 @@ namespace orlenta {
 struct Link {
   std::string url;
   std::string title;
+  // The icon that came with it, as the source gave it (a bookmarks file's
+  // ICON attribute), or empty; not yet judged fit for the page.
+  std::string icon;
 
   friend bool operator==(const Link&, const Link&) = default;
 };

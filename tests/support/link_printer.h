@@ -6,9 +6,9 @@
 
 namespace orlenta {
 
-// Readable failures: a link as its URL and title.
+// Readable failures: a link as its URL, title and icon.
 inline void PrintTo(const Link& link, std::ostream* os) {
-  *os << "{\"" << link.url << "\", \"" << link.title << "\"}";
+  *os << "{\"" << link.url << "\", \"" << link.title << "\", \"" << link.icon << "\"}";
 }
 
 }  // namespace orlenta

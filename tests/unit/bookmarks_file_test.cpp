@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -122,11 +123,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ReadBookmarksFileTest,
     testing::Values(
         ReadCase{"FirefoxExport", kFirefoxExport,
-                 Links{{"https://www.example.org/", "Example &amp; Co"},
+                 Links{{"https://www.example.org/", "Example &amp; Co",
+                        "data:image/png;base64,iVBORw0KGgo="},
                        {"https://例え.jp/?q=1&r=2", "東京 &lt;新宿&gt; &quot;駅&quot;"}}},
-        ReadCase{"ChromiumExport", kChromiumExport,
-                 Links{{"https://news.example.com/", "News 'n' Views"},
-                       {"https://www.example.net/a?b=c&d=e", "A long title"}}},
+        ReadCase{
+            "ChromiumExport", kChromiumExport,
+            Links{{"https://news.example.com/", "News 'n' Views", "data:image/png;base64,AAAA"},
+                  {"https://www.example.net/a?b=c&d=e", "A long title"}}},
         ReadCase{"NoBookmarks", Bookmarks(""), Links{}},
         ReadCase{"NestedFoldersInOrder",
                  Bookmarks("<DT><A HREF=\"a\">1</A>\n<DT><H3>F</H3>\n<DL><p>\n"
@@ -179,7 +182,12 @@ INSTANTIATE_TEST_SUITE_P(
                  Bookmarks("<DT><a href=https://u.example/>u</a><DT><a href='s'>s</a>"),
                  Links{{"https://u.example/", "u"}, {"s", "s"}}},
         ReadCase{"GreaterThanInsideAQuotedIcon",
-                 Bookmarks("<DT><A ICON=\"data:x>y\" HREF=\"x\">x</A>"), Links{{"x", "x"}}},
+                 Bookmarks("<DT><A ICON=\"data:x>y\" HREF=\"x\">x</A>"),
+                 Links{{"x", "x", "data:x>y"}}},
+        // The reader keeps an icon as found; the window judges it.
+        ReadCase{"IconReferencesDecodedAndMarkupKeptAsFound",
+                 Bookmarks("<DT><A HREF=\"x\" ICON=\"&quot;&gt;&lt;script&gt;\">x</A>"),
+                 Links{{"x", "x", "\"><script>"}}},
         ReadCase{"DoctypeInAnyCaseAfterAByteOrderMarkAndBlanks",
                  "\xEF\xBB\xBF \r\n<!doctype  netscape-bookmark-file-1 >\n<DL><A HREF=\"x\">t</A>",
                  Links{{"x", "t"}}},
@@ -239,6 +247,104 @@ INSTANTIATE_TEST_SUITE_P(
                     TitleCutCase{"TextAcrossTagsCountsTogether",
                                  Letters(40000) + "<B>" + Letters(40000, 'b') + "</B>",
                                  Letters(40000) + Letters(kTitleLimit - 40000, 'b')}),
+    window_test::CaseName());
+
+// Firefox writes the toolbar folder after the whole menu; Chromium first.
+constexpr char kFirefoxToolbarLast[] = R"html(<!DOCTYPE NETSCAPE-Bookmark-file-1>
+<H1>Bookmarks Menu</H1>
+<DL><p>
+    <DT><A HREF="https://menu1.example/">menu 1</A>
+    <DT><H3>Menu folder</H3>
+    <DL><p>
+        <DT><A HREF="https://menu2.example/">menu 2</A>
+    </DL><p>
+    <DT><H3 PERSONAL_TOOLBAR_FOLDER="true">Bookmarks Toolbar</H3>
+    <DL><p>
+        <DT><A HREF="https://bar1.example/">bar 1</A>
+        <DT><A HREF="place:sort=8">Most Visited</A>
+        <DT><H3>Inside the toolbar</H3>
+        <DL><p>
+            <DT><A HREF="https://bar2.example/">bar 2</A>
+        </DL><p>
+        <DT><A HREF="https://bar3.example/">bar 3</A>
+    </DL><p>
+    <DT><H3 UNFILED_BOOKMARKS_FOLDER="true">Other Bookmarks</H3>
+    <DL><p>
+        <DT><A HREF="https://other.example/">other</A>
+    </DL><p>
+</DL>
+)html";
+
+constexpr char kChromiumToolbarFirst[] = R"html(<!DOCTYPE NETSCAPE-Bookmark-file-1>
+<DL><p>
+    <DT><H3 personal_toolbar_folder="TRUE">Bookmarks bar</H3>
+    <DL><p>
+        <DT><A HREF="https://bar1.example/">bar 1</A>
+    </DL><p>
+    <DT><H3>Other bookmarks</H3>
+    <DL><p>
+        <DT><A HREF="https://other.example/">other</A>
+    </DL><p>
+    <DT><H3 PERSONAL_TOOLBAR_FOLDER="false">Not a toolbar</H3>
+    <DL><p>
+        <DT><A HREF="https://false.example/">false</A>
+    </DL><p>
+</DL>
+)html";
+
+struct ToolbarCase {
+  const char* name;
+  std::string text;
+  std::size_t keep;
+  Links links;
+  int toolbar;
+  int beyond;
+};
+
+class ToolbarTest : public testing::TestWithParam<ToolbarCase> {};
+
+TEST_P(ToolbarTest, GivesTheToolbarsPagesFirstThenTheOthersEachInTheFilesOrder) {
+  const ToolbarCase& c = GetParam();
+  const std::optional<orlenta::Bookmarks> read = orlenta::ReadBookmarksFile(c.text, c.keep);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->links, c.links);
+  EXPECT_EQ(read->toolbar, c.toolbar);
+  EXPECT_EQ(read->beyond, c.beyond);
+}
+
+constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Toolbars, ToolbarTest,
+    testing::Values(ToolbarCase{"FirefoxToolbarLast", kFirefoxToolbarLast, kAll,
+                                Links{{"https://bar1.example/", "bar 1"},
+                                      {"https://bar2.example/", "bar 2"},
+                                      {"https://bar3.example/", "bar 3"},
+                                      {"https://menu1.example/", "menu 1"},
+                                      {"https://menu2.example/", "menu 2"},
+                                      {"https://other.example/", "other"}},
+                                3, 0},
+                    ToolbarCase{"ChromiumToolbarFirst", kChromiumToolbarFirst, kAll,
+                                Links{{"https://bar1.example/", "bar 1"},
+                                      {"https://other.example/", "other"},
+                                      {"https://false.example/", "false"}},
+                                1, 0},
+                    // Each kind keeps its first ones, so that the toolbar's are never
+                    // crowded out by a long menu before them.
+                    ToolbarCase{"KeepsTheFirstOfEach", kFirefoxToolbarLast, 2,
+                                Links{{"https://bar1.example/", "bar 1"},
+                                      {"https://bar2.example/", "bar 2"},
+                                      {"https://menu1.example/", "menu 1"},
+                                      {"https://menu2.example/", "menu 2"}},
+                                2, 2},
+                    ToolbarCase{"NoToolbarFolder", Bookmarks("<DT><A HREF=\"a\">a</A>"), kAll,
+                                Links{{"a", "a"}}, 0, 0},
+                    // A stray end of a list before any start leaves the reading as it was.
+                    ToolbarCase{
+                        "UnbalancedListEnds",
+                        Bookmarks("</DL></DL><DT><H3 PERSONAL_TOOLBAR_FOLDER=\"true\">t</H3>"
+                                  "<DL><DT><A HREF=\"t\">t</A></DL><DT><A HREF=\"o\">o</A>"),
+                        kAll, Links{{"t", "t"}, {"o", "o"}}, 1, 0}),
     window_test::CaseName());
 
 TEST(StartsAsBookmarksFile, NeedsTheWholeDoctypeInTheHead) {
