@@ -70,7 +70,7 @@ std::filesystem::path MemoryBackedParent() {
 
 platform::ProfileFile FullProfile(const ScratchFolder& folder) {
   platform::ProfileFile profile(folder.File("orlenta.ini"));
-  (void)orlenta::WriteAllGroups(profile, LongRecord(), true);
+  (void)orlenta::WriteAllGroups(profile, LongRecord(), {.style_sheet = true});
   (void)orlenta::WriteFontFace(profile, "ＭＳ 明朝");
   return profile;
 }
@@ -100,7 +100,7 @@ platform::ProfileFile SharedProfile(const ScratchFolder& folder, std::size_t byt
   }
   WriteWhole(path, text);
   platform::ProfileFile profile(path);
-  (void)orlenta::WriteAllGroups(profile, TypicalRecord(), true);
+  (void)orlenta::WriteAllGroups(profile, TypicalRecord(), {.style_sheet = true});
   (void)orlenta::WriteFontFace(profile, "ＭＳ 明朝");
   return profile;
 }
@@ -142,7 +142,7 @@ void BM_SaveAtClose(benchmark::State& state) {
   SettingsRecord record = TypicalRecord();
   for (auto _ : state) {
     record.font_size = record.font_size == 5 ? 6 : 5;
-    benchmark::DoNotOptimize(orlenta::WriteAllGroups(profile, record, true));
+    benchmark::DoNotOptimize(orlenta::WriteAllGroups(profile, record, {.style_sheet = true}));
   }
 }
 BENCHMARK(BM_SaveAtClose)->Apply(SettingsSizes);
@@ -154,7 +154,7 @@ void BM_SaveAtClose_OnDisk(benchmark::State& state) {
   SettingsRecord record = LongRecord();
   for (auto _ : state) {
     record.font_size = record.font_size == 5 ? 6 : 5;
-    benchmark::DoNotOptimize(orlenta::WriteAllGroups(profile, record, true));
+    benchmark::DoNotOptimize(orlenta::WriteAllGroups(profile, record, {.style_sheet = true}));
   }
 }
 BENCHMARK(BM_SaveAtClose_OnDisk);

@@ -13,6 +13,17 @@
 
 namespace platform {
 
+// What a save dialog asks for: its title, the file name it proposes, the one
+// type of file it lists, by its name and its patterns ("*.html *.htm"), and
+// the extension a name typed without one is given ("html").
+struct SaveFileRequest {
+  std::string_view title;
+  std::string_view proposed_name;
+  std::string_view type_name;
+  std::string_view patterns;
+  std::string_view extension;
+};
+
 // The window system the program runs on, as the framework uses it: its dialog
 // windows, its modal boxes, pickers and browser, and its shell. The
 // executable makes one and gives it to the application object before the
@@ -42,6 +53,9 @@ class Backend {
   virtual bool ChooseFont(DialogHost* owner, FontDescription& font, int size_min, int size_max) = 0;
   // A folder's path, or empty when cancelled.
   virtual std::string BrowseForFolder(DialogHost* owner, std::string_view title) = 0;
+  // The path of the file to write, or empty when cancelled. The dialog asks
+  // before it names a file that exists.
+  virtual std::string ChooseSaveFile(DialogHost* owner, const SaveFileRequest& request) = 0;
 
   virtual void OpenHelp(const std::string& help_file) = 0;
   // The desktop's "open": a web address to the browser, a mailto: address to

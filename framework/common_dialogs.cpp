@@ -45,4 +45,9 @@ std::string BrowseForFolderPath(std::string_view title) {
   return app.GetBackend().BrowseForFolder(app.ModalOwner(), title);
 }
 
+std::string ChooseSaveFilePath(const platform::SaveFileRequest& request) {
+  const CWinApp& app = *AfxGetApp();
+  return app.GetBackend().ChooseSaveFile(app.ModalOwner(), request);
+}
+
 void ShellOpen(std::string_view target) { AfxGetApp()->GetBackend().ShellOpen(target); }

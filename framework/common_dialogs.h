@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/backend.h"
 #include "framework/gdi.h"
 #include "types/color.h"
 #include "types/window_types.h"
@@ -52,6 +53,10 @@ class CFontDialog {
 // The folder browser: folders only, opening at the top of the user's namespace
 // with nothing selected. The chosen folder's path, or empty when cancelled.
 std::string BrowseForFolderPath(std::string_view title);
+
+// The system's save dialog; the path of the file to write, or empty when
+// cancelled. Writing over a file that exists is the user's confirmed choice.
+std::string ChooseSaveFilePath(const platform::SaveFileRequest& request);
 
 // Hands a target to the desktop's "open": a web address to the browser, a
 // mailto: address to the mail program.

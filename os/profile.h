@@ -38,6 +38,8 @@ class ProfileValues {
   // The value read as a decimal integer; `default_value` when the file, the
   // section or the key is missing or the value is empty.
   int Int(std::size_t index, int default_value) const;
+  // Whether the file has the key, empty or not.
+  bool Has(std::size_t index) const { return values_[index].has_value(); }
 
  private:
   std::vector<std::optional<std::string>> values_;

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <initializer_list>
 
+#include "page/link_icon_source.h"
+
 namespace orlenta {
 namespace {
 
@@ -48,8 +50,17 @@ void FillEmptyNames(SettingsRecord& record) {
   }
 }
 
+// Before the link's text, inside the link, so that it opens the link too.
+std::string IconTag(std::string_view url, std::string_view own_icon) {
+  const std::string source = LinkIconSource(url, own_icon);
+  if (source.empty()) return source;
+  return Join({R"(<IMG SRC=")", source, R"(" WIDTH="16" HEIGHT="16" ALT="" BORDER="0"> )"});
+}
+
 // The table, its row and its cell stay open to the end of the page.
-void WriteBody(CStdioFile& page, const SettingsRecord& record, std::string_view font_face) {
+void WriteBody(CStdioFile& page, const SettingsRecord& record, const PageOptions& options,
+               std::string_view font_face) {
+  const std::string_view target = options.new_tab ? "_blank" : "_self";
   Line(page, {"</HEAD>"});
   Line(page, {"<BODY BGCOLOR=#", record.back_color, " LINK=#", record.link_color, " VLINK=#",
               record.visited_color, " ALINK=#", record.active_color, ">"});
@@ -57,8 +68,10 @@ void WriteBody(CStdioFile& page, const SettingsRecord& record, std::string_view 
   Line(page, {R"(<TR><TD></TD><TD ALIGN="right"><FONT FACE=")", font_face, R"(" SIZE=)",
               FontSizeText(record.font_size), ">"});
   for (std::size_t slot = 0; slot < record.urls.size(); ++slot) {
-    Line(page, {R"(<A HREF=")", record.urls[slot], R"(" TARGET="_self">)", record.names[slot],
-                "</A><BR><BR>"});
+    const std::string icon =
+        options.favicons ? IconTag(record.urls[slot], options.icons[slot]) : std::string();
+    Line(page, {R"(<A HREF=")", record.urls[slot], R"(" TARGET=")", target, R"(">)", icon,
+                record.names[slot], "</A><BR><BR>"});
   }
   Line(page, {"</FONT></BODY></HTML>"});
 }
@@ -82,7 +95,7 @@ void WriteDeskPage(CStdioFile& page, const PageInputs& inputs) {
   Line(page, {"<HTML><HEAD><TITLE>Orlenta V1.00</TITLE>"});
   if (inputs.options.style_sheet) WriteStyleSheet(page, inputs.record);
   FillEmptyNames(inputs.record);
-  WriteBody(page, inputs.record, inputs.font_face);
+  WriteBody(page, inputs.record, inputs.options, inputs.font_face);
 }
 
 }  // namespace orlenta

@@ -4,9 +4,7 @@
 
 namespace orlenta {
 
-PageOptions StoredPageOptions(const StoredSettings& stored) {
-  return {.style_sheet = stored.style_sheet};
-}
+PageOptions StoredPageOptions(const StoredSettings& stored) { return stored.state; }
 
 PageInputs GatherPageInputs(SettingsRecord& record, const PageOptions& options,
                             std::string font_face) {

@@ -7,11 +7,10 @@
 
 namespace orlenta {
 
-// The page's choices beside the record: the window holds them in its check
-// boxes, the settings file in its state section.
-struct PageOptions {
-  bool style_sheet = false;
-};
+// The page's choices beside the record, with the slots' icons: the window
+// holds the choices in its check boxes, the settings file in its state
+// section. A new page option is a member of PageState.
+using PageOptions = PageState;
 
 // Everything the page depends on. The record is the caller's: writing the
 // page fills its empty display names with their URLs.

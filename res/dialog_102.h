@@ -4,7 +4,7 @@
 
 namespace orlenta::res {
 
-// The main dialog: its window and its 58 controls in template order.
+// The main dialog: its window and its 61 controls in template order.
 const platform::DialogTemplate& Dialog102();
 
 }  // namespace orlenta::res

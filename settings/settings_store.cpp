@@ -58,6 +58,11 @@ StoredSettings ReadStoredSettings(const platform::ProfileFile& profile,
   keys.push_back({keys::kFontSection, keys::kFontSize});
   keys.push_back({keys::kStateSection, keys::kStyleCheck});
   keys.push_back({keys::kFontSection, keys::kFontType});
+  keys.push_back({keys::kStateSection, keys::kNewTabCheck});
+  keys.push_back({keys::kStateSection, keys::kFaviconCheck});
+  for (int slot = 1; slot <= kLinkSlotCount; ++slot) {
+    keys.push_back({keys::kIconSection, keys::IconKey(slot)});
+  }
 
   const platform::ProfileValues values = profile.ReadKeys(keys);
   StoredSettings stored;
@@ -73,8 +78,16 @@ StoredSettings ReadStoredSettings(const platform::ProfileFile& profile,
   }
   stored.record.save_folder = values.String(next++, default_save_folder);
   stored.record.font_size = values.Int(next++, keys::kDefaultFontSize);
-  stored.style_sheet = values.Int(next++, keys::kDefaultStyleCheck) != 0;
-  stored.font_face = values.String(next, DefaultFontFace());
+  stored.state.style_sheet = values.Int(next++, keys::kDefaultStyleCheck) != 0;
+  stored.font_face = values.String(next++, DefaultFontFace());
+  stored.added_keys.new_tab = values.Has(next);
+  stored.state.new_tab = values.Int(next++, 0) != 0;
+  stored.added_keys.favicons = values.Has(next);
+  stored.state.favicons = values.Int(next++, 0) != 0;
+  for (int slot = 1; slot <= kLinkSlotCount; ++slot) {
+    stored.added_keys.icons[slot - 1] = values.Has(next);
+    stored.state.icons[slot - 1] = values.String(next++, "");
+  }
   return stored;
 }
 
@@ -101,8 +114,26 @@ std::vector<platform::ProfileEntry> StyleGroup(const SettingsRecord& record) {
   return entries;
 }
 
-platform::ProfileEntry StyleSheetFlag(bool checked) {
-  return {keys::kStateSection, keys::kStyleCheck, checked ? "1" : "0"};
+platform::ProfileEntry StateFlag(const char* key, bool checked) {
+  return {keys::kStateSection, key, checked ? "1" : "0"};
+}
+
+// The keys the design's file never has, each only while it keeps something
+// or the file had it.
+void AddAddedKeys(std::vector<platform::ProfileEntry>& entries, const PageState& state,
+                  const AddedKeys& stored_keys) {
+  if (state.new_tab || stored_keys.new_tab) {
+    entries.push_back(StateFlag(keys::kNewTabCheck, state.new_tab));
+  }
+  if (state.favicons || stored_keys.favicons) {
+    entries.push_back(StateFlag(keys::kFaviconCheck, state.favicons));
+  }
+  for (int slot = 1; slot <= kLinkSlotCount; ++slot) {
+    const std::string& icon = state.icons[slot - 1];
+    if (!icon.empty() || stored_keys.icons[slot - 1]) {
+      entries.push_back({keys::kIconSection, keys::IconKey(slot), icon});
+    }
+  }
 }
 
 }  // namespace
@@ -117,10 +148,11 @@ std::error_code WriteStyleGroup(const platform::ProfileFile& profile,
 }
 
 std::error_code WriteAllGroups(const platform::ProfileFile& profile, const SettingsRecord& record,
-                               bool style_sheet) {
+                               const PageState& state, const AddedKeys& stored_keys) {
   std::vector<platform::ProfileEntry> entries = LinkGroup(record);
   std::ranges::move(StyleGroup(record), std::back_inserter(entries));
-  entries.push_back(StyleSheetFlag(style_sheet));
+  entries.push_back(StateFlag(keys::kStyleCheck, state.style_sheet));
+  AddAddedKeys(entries, state, stored_keys);
   return profile.WriteProfileGroup(entries);
 }
 

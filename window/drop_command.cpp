@@ -30,8 +30,9 @@ bool CPageBuilderDlg::AcceptsDrop(int id, const platform::DropData& data) {
          orlenta::TakesDrop(SlotOfControl(id), orlenta::ReadDroppedData(data));
 }
 
-// The drop changes the edits only: their texts reach the settings file with
-// the next save of the link group, as typed ones do. A file that cannot be
+// The drop changes the edits and the slots' icons only: their texts reach
+// the settings file with the next save of the link group, as typed ones do,
+// and the icons with the close. A file that cannot be
 // read is reported by the dialog's message handling with the stop box. What
 // the drop brings is UTF-8, what the edits hold the program's code page: only
 // the texts it changed are converted, and the others keep their bytes.
@@ -39,15 +40,18 @@ void CPageBuilderDlg::OnDropData(int id, const platform::DropData& data) {
   std::array<orlenta::SlotTexts, orlenta::kLinkSlotCount> slots;
   for (int slot = 1; slot <= orlenta::kLinkSlotCount; ++slot) {
     slots[slot - 1] = {GetDlgItem(ids::UrlEditId(slot)).GetWindowText(),
-                       GetDlgItem(ids::NameEditId(slot)).GetWindowText()};
+                       GetDlgItem(ids::NameEditId(slot)).GetWindowText(),
+                       m_slotIcons.icons()[slot - 1]};
   }
   const auto before = slots;
   const std::optional<orlenta::DropReport> report = orlenta::ApplyDrop(
       SlotOfControl(id), orlenta::ReadDroppedData(data), slots, orlenta::ReadDroppedFile);
   for (int slot = 1; slot <= orlenta::kLinkSlotCount; ++slot) {
     const orlenta::SlotTexts& texts = slots[slot - 1];
-    if (texts.url != before[slot - 1].url) {
-      GetDlgItem(ids::UrlEditId(slot)).SetWindowText(platform::ProgramUrlOf(texts.url));
+    if (texts.url != before[slot - 1].url || texts.icon != before[slot - 1].icon) {
+      const std::string url = platform::ProgramUrlOf(texts.url);
+      GetDlgItem(ids::UrlEditId(slot)).SetWindowText(url);
+      m_slotIcons.Put(slot, url, texts.icon);
     }
     if (texts.name != before[slot - 1].name) {
       GetDlgItem(ids::NameEditId(slot)).SetWindowText(platform::ProgramHtmlOf(texts.name));

@@ -48,6 +48,7 @@ const platform::MessageMap& CPageBuilderDlg::GetMessageMap() const {
       platform::OnMessage(WM_CLOSE, &Self::OnClose),
       platform::OnMessage(WM_ENDSESSION, &Self::OnEndSession),
       platform::OnCommand(ids::IDC_GENERATE, BN_CLICKED, &Self::OnGenerate),
+      platform::OnCommand(ids::IDC_EXPORT_BUTTON, BN_CLICKED, &Self::OnExportBookmarks),
       platform::OnCommand(ids::IDC_FOLDER_BUTTON, BN_CLICKED, &Self::OnChooseFolder),
       platform::OnMessage(WM_DRAWITEM, &Self::OnDrawItem),
       platform::OnMessage(WM_MOUSEMOVE, &Self::OnMouseMove),
@@ -68,6 +69,7 @@ void CPageBuilderDlg::DoDataExchange(CDataExchange* exchange) {
   for (int slot = 1; slot <= orlenta::kLinkSlotCount; ++slot) {
     DDX_Text(exchange, ids::UrlEditId(slot), m_record.urls[slot - 1]);
   }
+  if (exchange->m_bSaveAndValidate) m_slotIcons.Follow(m_record.urls);
   for (int slot = 1; slot <= orlenta::kLinkSlotCount; ++slot) {
     DDX_Text(exchange, ids::NameEditId(slot), m_record.names[slot - 1]);
   }
@@ -87,7 +89,7 @@ int CPageBuilderDlg::OnCreate(LPCREATESTRUCT /*create*/) {
 
 bool CPageBuilderDlg::OnInitDialog() {
   // The base pushes the record into the controls, once: nothing below
-  // changes it, and the check box is no part of the exchange.
+  // changes it, and the check boxes are no part of the exchange.
   CDialog::OnInitDialog();
   SetIcon(orlenta::res::kIcon128);
   SetOuterSize(kWindowWidth, kWindowHeight);
@@ -99,7 +101,9 @@ bool CPageBuilderDlg::OnInitDialog() {
   CreateLinkLabelFonts();
 
   LayOutControls();
-  if (m_styleSheetStored) CButton(GetDlgItem(ids::IDC_STYLE_CHECK)).SetCheck(BST_CHECKED);
+  SetChecked(ids::IDC_STYLE_CHECK, m_storedState.style_sheet);
+  SetChecked(ids::IDC_NEWTAB_CHECK, m_storedState.new_tab);
+  SetChecked(ids::IDC_FAVICON_CHECK, m_storedState.favicons);
   AcceptDrops({std::string(orlenta::kUriListFormat), std::string(orlenta::kMozUrlFormat),
                std::string(orlenta::kHtmlFormat)});
   return true;
@@ -176,15 +180,22 @@ void CPageBuilderDlg::OnEndSession() {
 
 std::error_code CPageBuilderDlg::SaveSettings() {
   UpdateData(true);
-  return orlenta::WriteAllGroups(Profile(), m_record, IsStyleSheetChecked());
+  return orlenta::WriteAllGroups(Profile(), m_record, CheckedPageOptions(), m_addedKeys);
 }
 
-bool CPageBuilderDlg::IsStyleSheetChecked() {
-  return CButton(GetDlgItem(ids::IDC_STYLE_CHECK)).GetCheck() != BST_UNCHECKED;
+bool CPageBuilderDlg::IsChecked(int id) {
+  return CButton(GetDlgItem(id)).GetCheck() != BST_UNCHECKED;
+}
+
+void CPageBuilderDlg::SetChecked(int id, bool checked) {
+  if (checked) CButton(GetDlgItem(id)).SetCheck(BST_CHECKED);
 }
 
 orlenta::PageOptions CPageBuilderDlg::CheckedPageOptions() {
-  return {.style_sheet = IsStyleSheetChecked()};
+  return {.style_sheet = IsChecked(ids::IDC_STYLE_CHECK),
+          .new_tab = IsChecked(ids::IDC_NEWTAB_CHECK),
+          .favicons = IsChecked(ids::IDC_FAVICON_CHECK),
+          .icons = m_slotIcons.icons()};
 }
 
 void CPageBuilderDlg::OnSelchangeTab(NMHDR* /*header*/, LRESULT* result) {
@@ -205,7 +216,9 @@ void CPageBuilderDlg::LoadSettings() {
   orlenta::StoredSettings stored =
       orlenta::ReadStoredSettings(Profile(), m_outputFolder.default_folder);
   m_record = std::move(stored.record);
-  m_styleSheetStored = stored.style_sheet;
+  m_slotIcons.Load(stored.state.icons, m_record.urls);
+  m_storedState = std::move(stored.state);
+  m_addedKeys = stored.added_keys;
 }
 
 std::error_code CPageBuilderDlg::SaveLinkGroup() {

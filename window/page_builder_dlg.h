@@ -10,6 +10,7 @@
 #include "page/page_inputs.h"
 #include "window/link_label_state.h"
 #include "window/output_folder_rule.h"
+#include "window/slot_icons.h"
 
 // The main window: the link page and the detail page under one tab control,
 // holding the settings record from creation to destruction.
@@ -39,6 +40,7 @@ class CPageBuilderDlg : public CDialog {
   // can and closes without asking.
   void OnEndSession();
   void OnGenerate();
+  void OnExportBookmarks();
   void OnSelchangeTab(NMHDR* header, LRESULT* result);
   void OnHoverColor();
   void OnBackColor();
@@ -70,21 +72,27 @@ class CPageBuilderDlg : public CDialog {
   void LoadSettings();
   std::error_code SaveLinkGroup();
   std::error_code SaveStyleGroup();
-  // Both groups, then the style-sheet flag, as one update of the file.
+  // Both groups, then the check boxes and the icons, as one update of the
+  // file.
   std::error_code SaveSettings();
   void CreateLinkLabelFonts();
   void LayOutControls();
   void ShowControls(std::span<const int> controls, int show_command);
-  bool IsStyleSheetChecked();
-  // The page's options as the check boxes hold them.
+  bool IsChecked(int id);
+  void SetChecked(int id, bool checked);
+  // The page's options as the check boxes hold them, with the icons: what a
+  // close saves beside the record.
   orlenta::PageOptions CheckedPageOptions();
   platform::ProfileFile Profile() const;
 
   const orlenta::OutputFolderRules m_outputFolder;
   orlenta::SettingsRecord m_record;
-  // The style-sheet flag as the settings file held it at creation, for the
-  // check box once it exists.
-  bool m_styleSheetStored = false;
+  // The flags as the settings file held them at creation, for the check
+  // boxes once they exist.
+  orlenta::PageState m_storedState;
+  // Which keys beyond the design's the file had, which a close keeps.
+  orlenta::AddedKeys m_addedKeys;
+  orlenta::SlotIcons m_slotIcons;
   CFont m_hoverFont;
   CFont m_normalFont;
   // The program has one window, so the labels' geometry lives as long as the

@@ -23,7 +23,7 @@ FillCount FillEmptySlots(std::span<SlotTexts> slots, std::span<const Link> links
       ++count.left_out;
       continue;
     }
-    *slot = {link.url, link.title};
+    *slot = {link.url, link.title, link.icon};
     ++count.added;
   }
   return count;
@@ -31,6 +31,7 @@ FillCount FillEmptySlots(std::span<SlotTexts> slots, std::span<const Link> links
 
 void PutLinkInSlot(SlotTexts& slot, const Link& link) {
   slot.url = link.url;
+  slot.icon = link.icon;
   if (slot.name.empty()) slot.name = link.title;
 }
 

@@ -24,6 +24,7 @@ class QtBackend : public Backend {
                                       std::array<COLORREF, 16>& custom_colors) override;
   bool ChooseFont(DialogHost* owner, FontDescription& font, int size_min, int size_max) override;
   std::string BrowseForFolder(DialogHost* owner, std::string_view title) override;
+  std::string ChooseSaveFile(DialogHost* owner, const SaveFileRequest& request) override;
   void OpenHelp(const std::string& help_file) override;
   void ShellOpen(std::string_view target) override;
   std::string DesktopFolder() const override;

@@ -1,4 +1,5 @@
-// The colour and font pickers, the folder browser and the shell's "open".
+// The colour and font pickers, the folder browser, the save dialog and the
+// shell's "open".
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -97,6 +98,21 @@ std::string QtBackend::BrowseForFolder(DialogHost* owner, std::string_view title
   // under it, a second browser or a generation could start from there.
   if (browser.exec() != QDialog::Accepted || browser.selectedFiles().isEmpty()) return {};
   return ToBytes(browser.selectedFiles().front());
+}
+
+std::string QtBackend::ChooseSaveFile(DialogHost* owner, const SaveFileRequest& request) {
+  JapaneseItemTypes item_types;
+  QFileDialog chooser(WindowOf(owner), ToQString(request.title),
+                      NamespaceTop(ToQString(DesktopFolder()), ToQString(home_folder_)));
+  chooser.setAcceptMode(QFileDialog::AcceptSave);
+  chooser.setFileMode(QFileDialog::AnyFile);
+  chooser.setOption(QFileDialog::DontUseNativeDialog);
+  chooser.setIconProvider(&item_types);
+  chooser.setNameFilter(ToQString(request.type_name) + " (" + ToQString(request.patterns) + ")");
+  chooser.setDefaultSuffix(ToQString(request.extension));
+  chooser.selectFile(ToQString(request.proposed_name));
+  if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return {};
+  return ToBytes(chooser.selectedFiles().front());
 }
 
 void QtBackend::ShellOpen(std::string_view target) {

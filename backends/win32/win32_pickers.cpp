@@ -1,7 +1,9 @@
-// The colour and font pickers and the folder browser: the system's common
-// dialogs and the shell's browser.
+// The colour and font pickers, the folder browser and the save dialog: the
+// system's common dialogs and the shell's browser.
 #include <commdlg.h>
 #include <shlobj.h>
+
+#include <algorithm>
 
 #include "backends/win32/system_functions.h"
 #include "backends/win32/win32_backend.h"
@@ -67,6 +69,38 @@ std::string Win32Backend::BrowseForFolder(DialogHost* owner, std::string_view ti
   ::CoTaskMemFree(chosen);
   // In the code page, as the system's own narrow call gives it.
   return has_path ? AnsiOfWide(path, TextForm::kPlain) : std::string();
+}
+
+std::string Win32Backend::ChooseSaveFile(DialogHost* owner, const SaveFileRequest& request) {
+  const std::wstring title = WideOfUtf8(request.title);
+  // The system's list is "name\0patterns\0\0", its patterns apart by ";".
+  std::wstring patterns = WideOfUtf8(request.patterns);
+  std::ranges::replace(patterns, L' ', L';');
+  std::wstring filter = WideOfUtf8(request.type_name) + L" (" + patterns + L")";
+  filter += L'\0' + patterns + L'\0';
+  const std::wstring extension = WideOfUtf8(request.extension);
+  // Room for the longest path the system takes.
+  std::wstring file = WideOfUtf8(request.proposed_name);
+  file.resize(std::max<std::size_t>(file.size() + 1, 32768), L'\0');
+
+  OPENFILENAMEW chooser{};
+  chooser.lStructSize = sizeof chooser;
+  chooser.hwndOwner = WindowOf(owner);
+  chooser.lpstrFilter = filter.c_str();
+  chooser.lpstrFile = file.data();
+  chooser.nMaxFile = static_cast<DWORD>(file.size());
+  chooser.lpstrTitle = title.c_str();
+  chooser.lpstrDefExt = extension.c_str();
+  // The working folder is the program's business, not the dialog's.
+  chooser.Flags =
+      OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+  static auto* const get_save_file_name =
+      SystemFunction<decltype(::GetSaveFileNameW)>("comdlg32.dll", "GetSaveFileNameW");
+  if (!get_save_file_name(&chooser)) return {};
+  // In the code page, as the file functions take it: a character it lacks
+  // becomes "?", which no file name holds, so the write fails with the
+  // window's message for that file instead of writing another.
+  return AnsiOfWide(file.c_str(), TextForm::kPlain);
 }
 
 }  // namespace platform::win32

@@ -1,4 +1,4 @@
-// The yardstick for orlenta's start-up: the same 58 controls of dialog 102 as
+// The yardstick for orlenta's start-up: the same 61 controls of dialog 102 as
 // stock Qt widgets in a stock dialog, with no framework layer, settings file
 // or translations. Its own application name gives it its own WM_CLASS. Like
 // orlenta it opens on the link page, so that both draw the same controls.

@@ -11,6 +11,12 @@ void PrintTo(const Box& box, std::ostream* out) {
        << ", flags 0x" << std::hex << box.flags << std::dec << "}";
 }
 
+void PrintTo(const SaveFileQuestion& question, std::ostream* out) {
+  *out << "{title " << std::quoted(question.title) << ", proposed "
+       << std::quoted(question.proposed_name) << ", type " << std::quoted(question.type_name) << " "
+       << std::quoted(question.patterns) << "}";
+}
+
 void ModalScript::Answer(std::initializer_list<int> answers) {
   answers_.insert(answers_.end(), answers);
 }
@@ -70,6 +76,22 @@ std::string ModalScript::PickFolder(const platform::DialogHost* owner, std::stri
   }
   std::string path = folder_answers_.front();
   folder_answers_.pop_front();
+  return path;
+}
+
+std::string ModalScript::PickSaveFile(const platform::DialogHost* owner,
+                                      const platform::SaveFileRequest& request) {
+  owners_.push_back(owner);
+  save_file_questions_.push_back(
+      SaveFileQuestion{std::string(request.title), std::string(request.proposed_name),
+                       std::string(request.type_name), std::string(request.patterns),
+                       std::string(request.extension)});
+  if (save_file_answers_.empty()) {
+    ADD_FAILURE() << "unexpected save dialog";
+    return {};
+  }
+  std::string path = save_file_answers_.front();
+  save_file_answers_.pop_front();
   return path;
 }
 

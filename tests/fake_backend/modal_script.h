@@ -48,6 +48,19 @@ struct FontRequest {
   int size_max = 0;
 };
 
+// What a save dialog was opened with.
+struct SaveFileQuestion {
+  std::string title;
+  std::string proposed_name;
+  std::string type_name;
+  std::string patterns;
+  std::string extension;
+
+  friend bool operator==(const SaveFileQuestion&, const SaveFileQuestion&) = default;
+};
+
+void PrintTo(const SaveFileQuestion& question, std::ostream* out);
+
 // The user at the program's modal boxes, pickers and browser, and the shell:
 // records every request with its owner, answers from a script in order, and
 // fails the running test on a request nobody scripted. A backend for tests
@@ -67,15 +80,18 @@ class ModalScript {
   void AnswerFont(std::optional<std::string> face) { font_answers_.push_back(std::move(face)); }
   // The folder chosen; empty: cancelled.
   void AnswerFolder(std::string path) { folder_answers_.push_back(std::move(path)); }
+  // The file chosen in a save dialog; empty: cancelled.
+  void AnswerSaveFile(std::string path) { save_file_answers_.push_back(std::move(path)); }
   bool AllAnswersUsed() const {
     return answers_.empty() && color_answers_.empty() && font_answers_.empty() &&
-           folder_answers_.empty();
+           folder_answers_.empty() && save_file_answers_.empty();
   }
 
   const std::vector<Box>& boxes() const { return boxes_; }
   const std::vector<ColorRequest>& color_requests() const { return color_requests_; }
   const std::vector<FontRequest>& font_requests() const { return font_requests_; }
   const std::vector<std::string>& folder_titles() const { return folder_titles_; }
+  const std::vector<SaveFileQuestion>& save_file_questions() const { return save_file_questions_; }
   // The owner of every box, picker and browser, in the order they were shown.
   const std::vector<const platform::DialogHost*>& owners() const { return owners_; }
   const std::vector<std::string>& help_files() const { return help_files_; }
@@ -88,6 +104,8 @@ class ModalScript {
   bool PickFont(const platform::DialogHost* owner, platform::FontDescription& font, int size_min,
                 int size_max);
   std::string PickFolder(const platform::DialogHost* owner, std::string_view title);
+  std::string PickSaveFile(const platform::DialogHost* owner,
+                           const platform::SaveFileRequest& request);
   void RecordHelp(const std::string& help_file) { help_files_.push_back(help_file); }
   void RecordOpen(std::string_view target) { opened_.emplace_back(target); }
 
@@ -96,10 +114,12 @@ class ModalScript {
   std::deque<ColorAnswer> color_answers_;
   std::deque<std::optional<std::string>> font_answers_;
   std::deque<std::string> folder_answers_;
+  std::deque<std::string> save_file_answers_;
   std::vector<Box> boxes_;
   std::vector<ColorRequest> color_requests_;
   std::vector<FontRequest> font_requests_;
   std::vector<std::string> folder_titles_;
+  std::vector<SaveFileQuestion> save_file_questions_;
   std::vector<const platform::DialogHost*> owners_;
   std::vector<std::string> help_files_;
   std::vector<std::string> opened_;
@@ -127,6 +147,10 @@ class ScriptedBackend : public Base, public ModalScript {
   }
   std::string BrowseForFolder(platform::DialogHost* owner, std::string_view title) override {
     return PickFolder(owner, title);
+  }
+  std::string ChooseSaveFile(platform::DialogHost* owner,
+                             const platform::SaveFileRequest& request) override {
+    return PickSaveFile(owner, request);
   }
   void OpenHelp(const std::string& help_file) override { RecordHelp(help_file); }
   void ShellOpen(std::string_view target) override { RecordOpen(target); }

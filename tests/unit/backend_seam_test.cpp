@@ -60,6 +60,8 @@ class MockBackend : public platform::Backend {
               (DialogHost*, COLORREF, (std::array<COLORREF, 16>&)), (override));
   MOCK_METHOD(bool, ChooseFont, (DialogHost*, platform::FontDescription&, int, int), (override));
   MOCK_METHOD(std::string, BrowseForFolder, (DialogHost*, std::string_view), (override));
+  MOCK_METHOD(std::string, ChooseSaveFile, (DialogHost*, const platform::SaveFileRequest&),
+              (override));
   MOCK_METHOD(void, OpenHelp, (const std::string&), (override));
   MOCK_METHOD(void, ShellOpen, (std::string_view), (override));
   MOCK_METHOD(std::string, DesktopFolder, (), (const, override));
@@ -108,12 +110,16 @@ TEST_F(BackendSeamTest, BoxesPickersAndTheShellGoToItOwnedByTheRunningMainWindow
       .WillOnce(Return(IDOK));
   EXPECT_CALL(backend_, ChooseColor(host, 0, _)).WillOnce(Return(std::nullopt));
   EXPECT_CALL(backend_, BrowseForFolder(host, "title")).WillOnce(Return(""));
+  EXPECT_CALL(backend_,
+              ChooseSaveFile(host, testing::Field(&platform::SaveFileRequest::title, "save title")))
+      .WillOnce(Return("/chosen.html"));
   EXPECT_CALL(backend_, ShellOpen("https://orlenta.example.org/"));
   EXPECT_CALL(backend_, OpenHelp(app_.m_pszHelpFilePath));
 
   EXPECT_EQ(AfxMessageBox("text"), IDOK);
   EXPECT_EQ(CColorDialog().DoModal(), IDCANCEL);
   EXPECT_EQ(BrowseForFolderPath("title"), "");
+  EXPECT_EQ(ChooseSaveFilePath({.title = "save title"}), "/chosen.html");
   ShellOpen("https://orlenta.example.org/");
   app_.OnHelp();
 }

@@ -45,10 +45,14 @@ class DeskPageTest : public testing::Test {
 
   std::string Generate(orlenta::SettingsRecord& record, bool style_sheet,
                        std::string_view face = kFace) {
+    return GenerateWith(record, {.style_sheet = style_sheet}, face);
+  }
+
+  std::string GenerateWith(orlenta::SettingsRecord& record, const orlenta::PageOptions& options,
+                           std::string_view face = kFace) {
     CStdioFile page = orlenta::OpenDeskPage(Folder());
-    orlenta::WriteDeskPage(page, {.record = record,
-                                  .options = {.style_sheet = style_sheet},
-                                  .font_face = std::string(face)});
+    orlenta::WriteDeskPage(page,
+                           {.record = record, .options = options, .font_face = std::string(face)});
     page.Close();
     return ReadBytes(PagePath());
   }

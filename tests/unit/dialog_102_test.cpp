@@ -35,14 +35,14 @@ const ControlTemplate* FindControl(int id) {
 }
 
 TEST(Dialog102Test, HoldsEachControlOfTheWindowOnce) {
-  // 1000, 1002 to 1051, 1054, 1055 and 1065 to 1069.
+  // 1000, 1002 to 1051, 1054, 1055 and 1065 to 1072.
   std::multiset<int> expected{IDC_TAB, IDC_FOLDER_EDIT, IDC_GENERATE};
   for (int id = IDC_LINK_GROUP; id <= IDC_ACTIVE_CODE; ++id) expected.insert(id);
-  for (int id = IDC_FOLDER_BUTTON; id <= IDC_PAGE_GROUP; ++id) expected.insert(id);
+  for (int id = IDC_FOLDER_BUTTON; id <= IDC_EXPORT_BUTTON; ++id) expected.insert(id);
   std::multiset<int> ids;
   for (const auto& control : Controls()) ids.insert(control.id);
 
-  EXPECT_EQ(Controls().size(), 58u);
+  EXPECT_EQ(Controls().size(), 61u);
   EXPECT_EQ(ids, expected);
 }
 
@@ -56,8 +56,9 @@ TEST(Dialog102Test, TabWalksTheLinkSlotsThenTheDetailPageThenTheTabRow) {
   }
   expected.insert(expected.end(),
                   {IDC_BACKCOLOR_BUTTON, IDC_LINK_BUTTON, IDC_VISITED_BUTTON, IDC_ACTIVE_BUTTON,
-                   IDC_STYLE_CHECK, IDC_HOVER_BUTTON, IDC_SIZE_EDIT, IDC_FONT_BUTTON,
-                   IDC_FOLDER_BUTTON, IDC_GENERATE, IDC_HOME_PAGE_LABEL, IDC_MAIL_LABEL, IDC_TAB});
+                   IDC_STYLE_CHECK, IDC_HOVER_BUTTON, IDC_NEWTAB_CHECK, IDC_FAVICON_CHECK,
+                   IDC_SIZE_EDIT, IDC_FONT_BUTTON, IDC_FOLDER_BUTTON, IDC_GENERATE,
+                   IDC_EXPORT_BUTTON, IDC_HOME_PAGE_LABEL, IDC_MAIL_LABEL, IDC_TAB});
   std::vector<int> tab_stops;
   for (const ControlTemplate* control : platform::TabOrder(Dialog102())) {
     if (control->styles & platform::kTabStop) tab_stops.push_back(control->id);

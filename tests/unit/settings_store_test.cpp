@@ -69,7 +69,8 @@ TEST_F(SettingsStoreTest, FirstRunGivesTheDefaultsAndCreatesNoFile) {
 
   const orlenta::StoredSettings stored = Stored();
   EXPECT_EQ(stored.record, expected);
-  EXPECT_FALSE(stored.style_sheet);
+  EXPECT_EQ(stored.state, orlenta::PageState{});
+  EXPECT_EQ(stored.added_keys, orlenta::AddedKeys{});
   EXPECT_EQ(stored.font_face, platform::ProgramTextOf("ＭＳ 明朝"));
   EXPECT_EQ(orlenta::ReadFontFace(profile_), stored.font_face);
   EXPECT_FALSE(std::filesystem::exists(profile_.path()));
@@ -152,13 +153,13 @@ TEST_F(SettingsStoreTest, AFolderEndsAtANulByteInTheFile) {
 
 TEST_F(SettingsStoreTest, StyleSheetFlagCountsAnyNonZeroAndIsWrittenAsOneOrZero) {
   WriteBytes(profile_.path(), "[KOBARRA ORLENTA-STATE]\nSTYLE_CHECK=7\n");
-  EXPECT_TRUE(Stored().style_sheet);
+  EXPECT_TRUE(Stored().state.style_sheet);
 
-  ASSERT_FALSE(orlenta::WriteAllGroups(profile_, FilledRecord(), true));
+  ASSERT_FALSE(orlenta::WriteAllGroups(profile_, FilledRecord(), {.style_sheet = true}));
   EXPECT_NE(ReadBytes(profile_.path()).find("STYLE_CHECK=1"), std::string::npos);
-  ASSERT_FALSE(orlenta::WriteAllGroups(profile_, FilledRecord(), false));
+  ASSERT_FALSE(orlenta::WriteAllGroups(profile_, FilledRecord(), {}));
   EXPECT_NE(ReadBytes(profile_.path()).find("STYLE_CHECK=0"), std::string::npos);
-  EXPECT_FALSE(Stored().style_sheet);
+  EXPECT_FALSE(Stored().state.style_sheet);
 }
 
 // A close is one update of the file, with the bytes the two groups and the
@@ -176,9 +177,118 @@ TEST_F(SettingsStoreTest, AllGroupsWriteWhatTheGroupsAndTheFlagWriteOneByOne) {
   const std::string one_by_one = ReadBytes(profile_.path());
   WriteBytes(profile_.path(), hand_edited);
 
-  ASSERT_FALSE(orlenta::WriteAllGroups(profile_, FilledRecord(), false));
+  ASSERT_FALSE(orlenta::WriteAllGroups(profile_, FilledRecord(), {}));
 
   EXPECT_EQ(ReadBytes(profile_.path()), one_by_one);
+}
+
+// A tiny PNG, as a bookmarks file carries it.
+constexpr char kIcon[] =
+    "data:image/"
+    "png;base64,"
+    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg"
+    "==";
+
+// A file that never used the options is a file of the design: a close that
+// leaves them off adds nothing, byte for byte.
+TEST_F(SettingsStoreTest, ACloseWithTheOptionsOffLeavesAFileThatNeverUsedThemAsItWas) {
+  ASSERT_FALSE(orlenta::WriteAllGroups(profile_, FilledRecord(), {.style_sheet = true}));
+  const std::string design_file = ReadBytes(profile_.path());
+
+  const orlenta::StoredSettings stored = Stored();
+  EXPECT_EQ(stored.added_keys, orlenta::AddedKeys{});
+  ASSERT_FALSE(orlenta::WriteAllGroups(profile_, stored.record, stored.state, stored.added_keys));
+
+  EXPECT_EQ(ReadBytes(profile_.path()), design_file);
+  EXPECT_EQ(design_file.find("ICONS"), std::string::npos);
+}
+
+struct AddedKeyCase {
+  const char* name;
+  orlenta::PageState state;
+  orlenta::AddedKeys stored_keys;
+  // The keys beyond the design's the close writes, in file order.
+  std::vector<std::string> added;
+};
+
+std::vector<std::string> AddedKeysIn(const std::string& text) {
+  std::vector<std::string> added;
+  for (const std::string& key : KeysInFileOrder(text)) {
+    if (key.ends_with("NEWTAB_CHECK") || key.ends_with("FAVICON_CHECK") ||
+        key.starts_with("KOBARRA ORLENTA-ICONS/")) {
+      added.push_back(key);
+    }
+  }
+  return added;
+}
+
+orlenta::PageState WithIcon(int slot, orlenta::PageState state = {}) {
+  state.icons[slot - 1] = kIcon;
+  return state;
+}
+
+orlenta::AddedKeys WithIconKey(int slot) {
+  orlenta::AddedKeys keys;
+  keys.icons[slot - 1] = true;
+  return keys;
+}
+
+class AddedKeysTest : public SettingsStoreTest, public testing::WithParamInterface<AddedKeyCase> {};
+
+TEST_P(AddedKeysTest, ACloseWritesAnAddedKeyOnlyWhileItKeepsSomethingOrTheFileHadIt) {
+  const AddedKeyCase& c = GetParam();
+  ASSERT_FALSE(orlenta::WriteAllGroups(profile_, FilledRecord(), c.state, c.stored_keys));
+  EXPECT_EQ(AddedKeysIn(ReadBytes(profile_.path())), c.added);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AddedKeysTest,
+    testing::Values(
+        AddedKeyCase{"AllOffNeverUsed", {}, {}, {}},
+        AddedKeyCase{"NewTabOn", {.new_tab = true}, {}, {"KOBARRA ORLENTA-STATE/NEWTAB_CHECK"}},
+        AddedKeyCase{
+            "NewTabOffButStored", {}, {.new_tab = true}, {"KOBARRA ORLENTA-STATE/NEWTAB_CHECK"}},
+        AddedKeyCase{"FaviconsOn", {.favicons = true}, {}, {"KOBARRA ORLENTA-STATE/FAVICON_CHECK"}},
+        AddedKeyCase{"FaviconsOffButStored",
+                     {},
+                     {.favicons = true},
+                     {"KOBARRA ORLENTA-STATE/FAVICON_CHECK"}},
+        AddedKeyCase{"AnIconOfSlotFive", WithIcon(5), {}, {"KOBARRA ORLENTA-ICONS/ICON-5"}},
+        AddedKeyCase{
+            "AnIconGoneFromAStoredKey", {}, WithIconKey(7), {"KOBARRA ORLENTA-ICONS/ICON-7"}}),
+    [](const testing::TestParamInfo<AddedKeyCase>& info) { return info.param.name; });
+
+TEST_F(SettingsStoreTest, OptionsAndIconsRoundTripThroughAClose) {
+  orlenta::PageState state = WithIcon(2, {.style_sheet = false, .new_tab = true, .favicons = true});
+  state.icons[12] = kIcon;
+  ASSERT_FALSE(orlenta::WriteAllGroups(profile_, FilledRecord(), state));
+
+  const orlenta::StoredSettings stored = Stored();
+  EXPECT_EQ(stored.state, state);
+  orlenta::AddedKeys expected_keys{.new_tab = true, .favicons = true};
+  expected_keys.icons[1] = expected_keys.icons[12] = true;
+  EXPECT_EQ(stored.added_keys, expected_keys);
+  const std::string text = ReadBytes(profile_.path());
+  EXPECT_NE(text.find(std::string("[KOBARRA ORLENTA-ICONS]\nICON-2=") + kIcon + "\nICON-13="),
+            std::string::npos)
+      << text;
+}
+
+// An icon that goes leaves its key empty, which reads as no icon.
+TEST_F(SettingsStoreTest, AnIconThatGoesReadsBackAsNone) {
+  ASSERT_FALSE(orlenta::WriteAllGroups(profile_, FilledRecord(), WithIcon(4)));
+  orlenta::StoredSettings stored = Stored();
+  stored.state.icons[3].clear();
+  ASSERT_FALSE(orlenta::WriteAllGroups(profile_, stored.record, stored.state, stored.added_keys));
+  EXPECT_EQ(Stored().state.icons[3], "");
+}
+
+TEST_F(SettingsStoreTest, NewTabAndFaviconFlagsCountAnyNonZero) {
+  WriteBytes(profile_.path(), "[KOBARRA ORLENTA-STATE]\nNEWTAB_CHECK=2\nFAVICON_CHECK=0\n");
+  const orlenta::StoredSettings stored = Stored();
+  EXPECT_TRUE(stored.state.new_tab);
+  EXPECT_FALSE(stored.state.favicons);
+  EXPECT_TRUE(stored.added_keys.favicons);
 }
 
 TEST_F(SettingsStoreTest, FontFaceIsWrittenAtOnceAndReadBack) {
