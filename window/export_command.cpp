@@ -1,0 +1,27 @@
+#include "framework/common_dialogs.h"
+#include "framework/message_box.h"
+#include "links/bookmarks_export.h"
+#include "window/page_builder_dlg.h"
+
+namespace {
+constexpr platform::SaveFileRequest kExportFile = {
+    .title = "ブックマークの書き出し",
+    .proposed_name = "bookmarks.html",
+    .type_name = "HTML",
+    .patterns = "*.html *.htm",
+    .extension = "html",
+};
+constexpr char kCompleted[] = "書き出しました！！";
+}  // namespace
+
+// The links as the edits hold them now, as the generate command takes them;
+// an exchange refused before the links are read exports nothing. A file
+// error thrown here is reported by the dialog's message handling with the
+// stop box; the window stays open.
+void CPageBuilderDlg::OnExportBookmarks() {
+  if (!UpdateData(true)) return;
+  const std::string path = ChooseSaveFilePath(kExportFile);
+  if (path.empty()) return;
+  orlenta::ExportBookmarks(m_record, orlenta::LinkIcons{}, path);
+  AfxMessageBox(kCompleted, MB_OK);
+}
