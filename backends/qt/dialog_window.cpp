@@ -79,6 +79,10 @@ void DialogWindow::closeEvent(QCloseEvent* event) {
 }
 
 void DialogWindow::paintEvent(QPaintEvent* event) {
+  if (!painted_) {
+    painted_ = true;
+    QMetaObject::invokeMethod(this, &DialogWindow::firstPainted, Qt::QueuedConnection);
+  }
   post(Message{.message = WM_PAINT});
   QDialog::paintEvent(event);
 }

@@ -17,6 +17,11 @@ class DialogWindow : public QDialog {
 
   void post(const Message& message) { events_.OnMessage(message); }
 
+ signals:
+  // Once, queued after the first paint: work the first picture does not need
+  // waits for it.
+  void firstPainted();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -30,6 +35,7 @@ class DialogWindow : public QDialog {
   int ControlIdOf(const QWidget* widget) const;
 
   DialogEvents& events_;
+  bool painted_ = false;
 };
 
 }  // namespace platform::qt

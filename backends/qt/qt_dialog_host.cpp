@@ -117,7 +117,18 @@ void QtDialogHost::SetOuterSize(int width, int height) {
   window_->setFixedSize(width - 2 * kFrameWidth, height - kCaptionHeight - 2 * kFrameWidth);
 }
 
-void QtDialogHost::SetIcon(const Icon& icon) { window_->setWindowIcon(IconOf(icon)); }
+// Before the window shows, the icon waits for its first paint: the window
+// manager takes it as well a moment later, and the map comes sooner.
+void QtDialogHost::SetIcon(const Icon& icon) {
+  if (window_->isVisible()) {
+    window_->setWindowIcon(IconOf(icon));
+    return;
+  }
+  QObject::disconnect(pending_icon_);
+  pending_icon_ = QObject::connect(
+      window_, &DialogWindow::firstPainted, window_,
+      [window = window_, icon] { window->setWindowIcon(IconOf(icon)); }, Qt::SingleShotConnection);
+}
 
 CPoint QtDialogHost::CursorPosInClient() const {
   const QPoint point = window_->mapFromGlobal(QCursor::pos());
@@ -134,6 +145,12 @@ std::string QtDialogHost::GetText(int id) const {
 void QtDialogHost::SetText(int id, std::string_view text) {
   QWidget* widget = control(id);
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    // Most edits start empty: emptying one again changes nothing shown or
+    // undoable, and would lay out its text for nothing.
+    if (text.empty() && edit->text().isEmpty() && !edit->isUndoAvailable() &&
+        !edit->isRedoAvailable() && !edit->isModified()) {
+      return;
+    }
     edit->setText(ToQString(text));
     edit->setCursorPosition(0);
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {

@@ -58,6 +58,7 @@ class QtDialogHost : public DialogHost {
   const DialogTemplate& template_;
   DialogEvents& events_;
   DialogWindow* window_;
+  QMetaObject::Connection pending_icon_;
   QHash<int, QWidget*> controls_;
 };
 

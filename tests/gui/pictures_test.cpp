@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTest>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,6 +88,10 @@ TEST_F(PicturesTest, AnIconControlShowsItsIconOnThirtyTwoPixels) {
 
 TEST_F(PicturesTest, TheWindowIconHoldsTheIconsSizesUpToThoseOfCaptionsAndTaskBars) {
   host_.SetIcon(kTestIcon);
+  // Set before the window shows, it waits for the first paint.
+  EXPECT_TRUE(host_.window()->windowIcon().isNull());
+  host_.ShowCentred();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !host_.window()->windowIcon().isNull(); }, 10'000));
 
   const QIcon icon = host_.window()->windowIcon();
   EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
