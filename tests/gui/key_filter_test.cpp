@@ -132,19 +132,14 @@ TEST_F(TabOrderTest, TabWalksTheLinkSlotsRowByRowThenTheTabRow) {
 TEST_F(TabOrderTest, OnTheDetailPageTabReachesEveryControlAUserWorksWith) {
   ASSERT_TRUE(Open());
   ClickTab(1);
-  const std::vector<int> expected = {ids::IDC_BACKCOLOR_BUTTON,
-                                     ids::IDC_LINK_BUTTON,
-                                     ids::IDC_VISITED_BUTTON,
-                                     ids::IDC_ACTIVE_BUTTON,
-                                     ids::IDC_STYLE_CHECK,
-                                     ids::IDC_HOVER_BUTTON,
-                                     ids::IDC_SIZE_EDIT,
-                                     ids::IDC_FONT_BUTTON,
-                                     ids::IDC_FOLDER_BUTTON,
-                                     ids::IDC_GENERATE,
-                                     ids::IDC_HOME_PAGE_LABEL,
-                                     ids::IDC_MAIL_LABEL,
-                                     ids::IDC_TAB};
+  const std::vector<int> expected = {ids::IDC_BACKCOLOR_BUTTON, ids::IDC_LINK_BUTTON,
+                                     ids::IDC_VISITED_BUTTON,   ids::IDC_ACTIVE_BUTTON,
+                                     ids::IDC_STYLE_CHECK,      ids::IDC_HOVER_BUTTON,
+                                     ids::IDC_NEWTAB_CHECK,     ids::IDC_FAVICON_CHECK,
+                                     ids::IDC_SIZE_EDIT,        ids::IDC_FONT_BUTTON,
+                                     ids::IDC_FOLDER_BUTTON,    ids::IDC_GENERATE,
+                                     ids::IDC_EXPORT_BUTTON,    ids::IDC_HOME_PAGE_LABEL,
+                                     ids::IDC_MAIL_LABEL,       ids::IDC_TAB};
   ASSERT_EQ(FocusedControlId(), ids::IDC_TAB);
 
   std::vector<int> forward;

@@ -142,11 +142,12 @@ TEST_F(TabWalkTest, DetailPageTakesEveryControlAUserWorksWithInReadingOrder) {
 
   const std::vector<int> walk = Cycle();
 
-  EXPECT_EQ(walk, (std::vector<int>{ids::IDC_BACKCOLOR_BUTTON, ids::IDC_LINK_BUTTON,
-                                    ids::IDC_VISITED_BUTTON, ids::IDC_ACTIVE_BUTTON,
-                                    ids::IDC_STYLE_CHECK, ids::IDC_HOVER_BUTTON, ids::IDC_SIZE_EDIT,
-                                    ids::IDC_FONT_BUTTON, ids::IDC_FOLDER_BUTTON, ids::IDC_GENERATE,
-                                    ids::IDC_HOME_PAGE_LABEL, ids::IDC_MAIL_LABEL}));
+  EXPECT_EQ(walk, (std::vector<int>{
+                      ids::IDC_BACKCOLOR_BUTTON, ids::IDC_LINK_BUTTON, ids::IDC_VISITED_BUTTON,
+                      ids::IDC_ACTIVE_BUTTON, ids::IDC_STYLE_CHECK, ids::IDC_HOVER_BUTTON,
+                      ids::IDC_NEWTAB_CHECK, ids::IDC_FAVICON_CHECK, ids::IDC_SIZE_EDIT,
+                      ids::IDC_FONT_BUTTON, ids::IDC_FOLDER_BUTTON, ids::IDC_GENERATE,
+                      ids::IDC_EXPORT_BUTTON, ids::IDC_HOME_PAGE_LABEL, ids::IDC_MAIL_LABEL}));
   ExpectReadingOrder(walk);
 }
 
