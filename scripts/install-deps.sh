@@ -27,6 +27,8 @@ test_packages=(
   clang libclang-rt-14-dev
   # end-to-end and browser tests; the installed program's accessibility tree
   xvfb xauth xdotool x11-utils python3 python3-xlib imagemagick chromium
+  # the bookmarks export imported by a real browser into a new profile
+  firefox-esr
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
   # a Wayland desktop without X, for the Wayland session test
   weston
