@@ -50,11 +50,13 @@ void FillEmptyNames(SettingsRecord& record) {
   }
 }
 
-// Before the link's text, inside the link, so that it opens the link too.
+// Before the link's text, inside the link, so that it opens the link too;
+// the link's text stays as it was.
 std::string IconTag(std::string_view url, std::string_view own_icon) {
   const std::string source = LinkIconSource(url, own_icon);
   if (source.empty()) return source;
-  return Join({R"(<IMG SRC=")", source, R"(" WIDTH="16" HEIGHT="16" ALT="" BORDER="0"> )"});
+  return Join({R"(<IMG SRC=")", source, R"(" WIDTH="16" HEIGHT="16" ALT="" )",
+               R"(STYLE="border:0;margin-right:4px;vertical-align:middle">)"});
 }
 
 // The table, its row and its cell stay open to the end of the page.

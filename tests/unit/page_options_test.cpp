@@ -94,9 +94,11 @@ TEST_P(LinkIconTest, WritesTheIconBeforeTheLinkText) {
 }
 
 std::string Line(const std::string& href, const std::string& source) {
-  const std::string image =
-      source.empty() ? ""
-                     : R"(<IMG SRC=")" + source + R"(" WIDTH="16" HEIGHT="16" ALT="" BORDER="0"> )";
+  const std::string image = source.empty()
+                                ? ""
+                                : R"(<IMG SRC=")" + source +
+                                      R"(" WIDTH="16" HEIGHT="16" ALT="" )"
+                                      R"(STYLE="border:0;margin-right:4px;vertical-align:middle">)";
   return R"(<A HREF=")" + href + R"(" TARGET="_self">)" + image + "name</A><BR><BR>";
 }
 

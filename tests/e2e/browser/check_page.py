@@ -10,7 +10,11 @@ The expectations, every key required:
   style_sheet  true when the page carries its style sheet
   colors       the colour codes as written: background, link, visited, active, hover
   font         the FONT element's face and size attributes, as written
-  links        every link in page order: {"href": raw attribute, "text": link text}
+  links        every link in page order: {"href": raw attribute, "text": link text},
+               and "icon" when the link shows one: {"src": raw attribute, "decoded":
+               whether the browser must show it without the network}
+Optional:
+  target       every link's target; "_self" when missing
 
 Whatever the expectations, the document must hold the page's own elements
 and no other, and each link exactly the attributes the page writes: nothing
@@ -28,6 +32,11 @@ from pathlib import Path
 from headless_chromium import BrowserError, HeadlessChromium
 
 EXPECTATION_KEYS = {"encoding", "title", "style_sheet", "colors", "font", "links"}
+OPTIONAL_KEYS = {"target"}
+# Every icon is an image of this size with an empty ALT, so that a reader
+# says the link's text alone.
+ICON_ATTRIBUTES = ["src", "width", "height", "alt", "style"]
+ICON_SIZE = 16
 EXTRACT_SCRIPT = Path(__file__).with_name("extract_page.js")
 
 
@@ -52,12 +61,26 @@ def expected_style_rules(colors):
     ]
 
 
-def page_elements(style_sheet, link_count):
+def page_elements(style_sheet, links):
     """The elements the page writes, in document order, as the browser builds
     them: it adds TBODY, and keeps the unclosed cell open to the end."""
     head = ["html", "head", "title"] + (["style"] if style_sheet else [])
     table = ["body", "table", "tbody", "tr", "td", "td", "font"]
-    return head + table + ["a", "br", "br"] * link_count
+    return head + table + [element for link in links
+                           for element in ["a"] + (["img"] if "icon" in link else []) + ["br", "br"]]
+
+
+def expected_images(link):
+    if "icon" not in link:
+        return []
+    return [{"attributes": ICON_ATTRIBUTES, "src": link["icon"]["src"], "alt": "",
+             "width": ICON_SIZE, "height": ICON_SIZE}]
+
+
+def seen_images(link):
+    """The link's images without whether they decoded, which only a stored icon promises."""
+    return [{key: value for key, value in image.items() if key != "decoded"}
+            for image in link["images"]]
 
 
 def compare(page_url, seen, expected):
@@ -84,13 +107,17 @@ def compare(page_url, seen, expected):
 
     # Without the style sheet the LINK attribute colours the links, underlined.
     decoration = "none" if style_sheet else "underline"
-    check("elements", seen["elements"], page_elements(style_sheet, len(expected["links"])))
+    check("elements", seen["elements"], page_elements(style_sheet, expected["links"]))
     check("number of links", len(seen["links"]), len(expected["links"]))
     for number, (link, wanted) in enumerate(zip(seen["links"], expected["links"]), start=1):
         check(f"link {number} attributes", link["attributes"], ["href", "target"])
-        check(f"link {number} target", link["target"], "_self")
+        check(f"link {number} target", link["target"], expected.get("target", "_self"))
         check(f"link {number} href", link["href"], wanted["href"])
         check(f"link {number} text", link["text"], wanted["text"])
+        check(f"link {number} icon", seen_images(link), expected_images(wanted))
+        if wanted.get("icon", {}).get("decoded"):
+            check(f"link {number} icon shown", [image["decoded"] for image in link["images"]],
+                  [True])
         check(f"link {number} colour", link["color"], css_rgb(colors["link"]))
         check(f"link {number} decoration", link["decoration"], decoration)
     return mismatches
@@ -104,8 +131,9 @@ def main():
     args = parser.parse_args()
 
     expected = json.loads(args.expectations.read_text(encoding="utf-8"))
-    if set(expected) != EXPECTATION_KEYS:
-        parser.error(f"{args.expectations} must hold exactly the keys {sorted(EXPECTATION_KEYS)}")
+    if not EXPECTATION_KEYS <= set(expected) <= EXPECTATION_KEYS | OPTIONAL_KEYS:
+        parser.error(f"{args.expectations} must hold the keys {sorted(EXPECTATION_KEYS)} "
+                     f"and no others than {sorted(OPTIONAL_KEYS)}")
     if not args.page.is_file():
         print(f"FAIL no page at {args.page}")
         return 1

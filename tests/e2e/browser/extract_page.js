@@ -30,6 +30,14 @@ async () => {
         target: link.getAttribute('target'),
         href: link.getAttribute('href'),
         text: link.textContent,
+        images: [...link.querySelectorAll('img')].map((image) => ({
+          attributes: image.getAttributeNames(),
+          src: image.getAttribute('src'),
+          alt: image.getAttribute('alt'),
+          width: image.width,
+          height: image.height,
+          decoded: image.complete && image.naturalWidth > 0,
+        })),
         color: style.color,
         decoration: style.textDecorationLine,
       };

@@ -9,8 +9,8 @@ a first run:
 - the reader gets the tab names, the size as a spin button's value it can
   set within the range, the colour codes as the buttons' descriptions and
   links it can press; Enter on a focused link opens its address too;
-- Space ticks the check box, Enter there asks to generate, and the close
-  saves the tick and the size the reader set.
+- Space ticks each check box, Enter there asks to generate, and the close
+  saves the ticks and the size the reader set.
 
 usage: keyboard_only.py <program> <home page URL> <mail address> <mail subject>
 """
@@ -31,15 +31,18 @@ DETAIL_TAB = ("page tab list", TAB_NAMES[1])
 URL_1 = ("text", "URL 1")
 BACKCOLOR = ("push button", "背景色")
 STYLE_CHECK = ("check box", "スタイルシートの使用")
+NEWTAB_CHECK = ("check box", "リンクを新しいタブで開く")
+FAVICON_CHECK = ("check box", "ファビコンを表示")
 SIZE = ("spin button", "フォントの大きさ")
 HOME_PAGE_LINK = ("link", "作者のホームページ {}")
 MAIL_LINK = ("link", "作者へのメール {}")
 # From the tab row, in reading order; the font button names the default face.
 DETAIL_CYCLE = [BACKCOLOR, ("push button", "リンク色"), ("push button", "訪問済み色"),
-                ("push button", "現在選択の色"), STYLE_CHECK, ("push button", "Ｈｏｖｅｒ"), SIZE,
-                ("push button", "フォント選択: ＭＳ 明朝"), ("push button", "フォルダ選択"),
-                ("push button", "指定フォルダに「desk.htm」を作ります。"), HOME_PAGE_LINK,
-                MAIL_LINK, DETAIL_TAB]
+                ("push button", "現在選択の色"), STYLE_CHECK, ("push button", "Ｈｏｖｅｒ"),
+                NEWTAB_CHECK, FAVICON_CHECK, SIZE, ("push button", "フォント選択: ＭＳ 明朝"),
+                ("push button", "フォルダ選択"),
+                ("push button", "指定フォルダに「desk.htm」を作ります。"),
+                ("push button", "ブックマークの書き出し"), HOME_PAGE_LINK, MAIL_LINK, DETAIL_TAB]
 # The colour buttons and the keys of the codes shown beside them.
 COLOR_BUTTONS = [("背景色", "BACKCOLOR"), ("リンク色", "LINK"), ("訪問済み色", "VISITED"),
                  ("現在選択の色", "ACTIVE"), ("Ｈｏｖｅｒ", "HOVER")]
@@ -213,11 +216,12 @@ def main():
             wait_until(f"size {held} after the reader set {asked}",
                        lambda: Atspi.Value.get_current_value(size) == held)
 
-        keyboard.tab_to(STYLE_CHECK)
-        server.press(run.main, "space")
-        check_box = named(window, STYLE_CHECK)
-        wait_until("ticked check box",
-                   lambda: check_box.get_state_set().contains(Atspi.StateType.CHECKED))
+        for box in (STYLE_CHECK, NEWTAB_CHECK, FAVICON_CHECK):
+            keyboard.tab_to(box)
+            server.press(run.main, "space")
+            check_box = named(window, box)
+            wait_until(f"ticked {box}",
+                       lambda: check_box.get_state_set().contains(Atspi.StateType.CHECKED))
         server.press(run.main, "Return")
         run.answer(run.wait_for_box(), "n")
         run.close()
@@ -226,6 +230,7 @@ def main():
             raise AssertionError(f"declining to generate left {list(run.desktop_folder.iterdir())}")
         expected = saved_by_close(home_page, folder, {}, style_check=1)
         expected[FONT]["FONT-SIZE"] = str(SIZE_SETS[-1][1])
+        expected[STATE].update(NEWTAB_CHECK="1", FAVICON_CHECK="1")
         check_saved(run.settings(), expected)
 
 

@@ -24,16 +24,19 @@ KEY_RETRIES = 3
 RETRY_WAIT = 3
 # Points in the window's pixel layout: the tab control spans 333 pixels from
 # (6, 5) with its two tabs side by side; the style-sheet check box starts at
-# (33, 130); the background-colour and folder buttons, 80 by 25, at (28, 48)
-# and (28, 189).
+# (33, 112), the new-tab and favicon check boxes at (33, 137) and (190, 137);
+# the background-colour and folder buttons, 80 by 24, at (28, 41) and
+# (28, 186).
 DETAIL_TAB_POINT = (6 + 333 * 3 // 4, 5 + 10)
-STYLE_CHECK_POINT = (33 + 8, 130 + 12)
-BACKCOLOR_BUTTON_POINT = (28 + 40, 48 + 12)
-FOLDER_BUTTON_POINT = (28 + 40, 189 + 12)
+STYLE_CHECK_POINT = (33 + 8, 112 + 12)
+NEWTAB_CHECK_POINT = (33 + 8, 137 + 11)
+FAVICON_CHECK_POINT = (190 + 8, 137 + 11)
+BACKCOLOR_BUTTON_POINT = (28 + 40, 41 + 12)
+FOLDER_BUTTON_POINT = (28 + 40, 186 + 12)
 # The link labels as (left, top, width, height); their text is centred. No
 # control covers the version panel right of them, from x 240 to 330.
-HOME_PAGE_LABEL = (25, 320, 215, 20)
-MAIL_LABEL = (25, 338, 195, 20)
+HOME_PAGE_LABEL = (25, 328, 215, 19)
+MAIL_LABEL = (25, 345, 195, 19)
 BESIDE_LABELS_POINT = (290, 345)
 LINK_BLUE = (0, 0, 255)
 SLOT_COUNT = 13

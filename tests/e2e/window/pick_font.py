@@ -18,7 +18,7 @@ PICKER_TITLE = "フォントの選択"
 DEFAULT_FACE = "ＭＳ 明朝"
 CHOSEN_FACE = "IPAGothic"
 # The font button, 160 by 25 pixels at (160, 159) of the detail page.
-FONT_BUTTON_POINT = (160 + 80, 159 + 12)
+FONT_BUTTON_POINT = (160 + 80, 160 + 12)
 
 
 def font_face(settings):

@@ -20,8 +20,8 @@ from wine_session import WineDisplay
 PICKED = (0x12, 0xAB, 0x9C)
 PICKED_CODE = "12AB9C"
 # The buttons, 80 by 25 pixels: link colour at (180, 48), hover at (180, 128).
-LINK_BUTTON_POINT = (180 + 40, 48 + 12)
-HOVER_BUTTON_POINT = (180 + 40, 128 + 12)
+LINK_BUTTON_POINT = (180 + 40, 41 + 12)
+HOVER_BUTTON_POINT = (180 + 40, 112 + 12)
 CODE_EDITS = {"HOVER": 1047, "BACKCOLOR": 1048, "LINK": 1049}
 
 
