@@ -1,9 +1,11 @@
 // Any file dropped as bookmarks: every link it gives is slot text, none is a
-// script URL, and each comes from an HREF of the file, in the file's order;
-// a read that keeps only some gives the first of them and counts the rest.
+// script URL, and the toolbar's links, then the others, each come from an
+// HREF of the file, in the file's order; an icon is no longer than the file;
+// a read that keeps only some gives the first of each and counts the rest.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,7 +48,9 @@ std::vector<std::string> HrefUrls(std::string_view text) {
   return urls;
 }
 
-void RequireFromHrefsInOrder(const std::vector<orlenta::Link>& links, std::string_view text) {
+using Links = std::span<const orlenta::Link>;
+
+void RequireFromHrefsInOrder(Links links, std::string_view text) {
   const std::vector<std::string> hrefs = HrefUrls(text);
   auto next = hrefs.begin();
   for (const orlenta::Link& link : links) {
@@ -56,23 +60,39 @@ void RequireFromHrefsInOrder(const std::vector<orlenta::Link>& links, std::strin
   }
 }
 
+Links Toolbar(const orlenta::Bookmarks& bookmarks) {
+  return Links(bookmarks.links).first(static_cast<std::size_t>(bookmarks.toolbar));
+}
+
+Links Others(const orlenta::Bookmarks& bookmarks) {
+  return Links(bookmarks.links).subspan(static_cast<std::size_t>(bookmarks.toolbar));
+}
+
+// The first `keep` of `all`, or all of them.
+void RequireFirstOf(Links some, Links all, std::size_t keep) {
+  Require(some.size() == std::min(keep, all.size()) &&
+          std::equal(some.begin(), some.end(), all.begin()));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const auto all = orlenta::ReadBookmarksFile(text);
   if (!all) return 0;
+  Require(all->toolbar >= 0 && static_cast<std::size_t>(all->toolbar) <= all->links.size());
   for (const orlenta::Link& link : all->links) {
     fuzz_support::RequireSlotText(link);
     Require(!orlenta::IsScriptUrl(link.url));
+    Require(link.icon.size() <= size);
   }
-  RequireFromHrefsInOrder(all->links, text);
+  RequireFromHrefsInOrder(Toolbar(*all), text);
+  RequireFromHrefsInOrder(Others(*all), text);
   const std::size_t keep = size % 16;
   const auto some = orlenta::ReadBookmarksFile(text, keep);
   Require(some.has_value());
-  const std::size_t kept = std::min(keep, all->links.size());
-  Require(some->links.size() == kept &&
-          std::equal(some->links.begin(), some->links.end(), all->links.begin()));
-  Require(some->beyond == static_cast<int>(all->links.size() - kept));
+  RequireFirstOf(Toolbar(*some), Toolbar(*all), keep);
+  RequireFirstOf(Others(*some), Others(*all), keep);
+  Require(some->beyond == static_cast<int>(all->links.size() - some->links.size()));
   return 0;
 }
