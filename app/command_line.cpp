@@ -82,7 +82,7 @@ int ExportBookmarksFromSettings(const platform::ProfileFile& profile,
                                 std::string_view program, std::ostream& out, std::ostream& err) {
   const StoredSettings stored = ReadStoredSettings(profile, default_save_folder);
   try {
-    ExportBookmarks(stored.record, LinkIcons{}, file);
+    ExportBookmarks(stored.record, stored.state.icons, file);
   } catch (const CFileException& failure) {
     err << program << ": " << Said(failure.GetErrorMessage()) << '\n';
     return kExitFileError;

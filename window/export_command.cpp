@@ -22,6 +22,6 @@ void CPageBuilderDlg::OnExportBookmarks() {
   if (!UpdateData(true)) return;
   const std::string path = ChooseSaveFilePath(kExportFile);
   if (path.empty()) return;
-  orlenta::ExportBookmarks(m_record, orlenta::LinkIcons{}, path);
+  orlenta::ExportBookmarks(m_record, m_slotIcons.icons(), path);
   AfxMessageBox(kCompleted, MB_OK);
 }
