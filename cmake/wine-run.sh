@@ -65,18 +65,31 @@ FACES
   "$wineserver" -w 9>&-
   touch "$WINEPREFIX/.fonts"
 fi
+# Runs one step of the server's start with its output kept aside; a step that
+# fails is said with that output, so that a test that fails here is told
+# from one whose program ran.
+started() {
+  local status=0
+  "$@" </dev/null >"$WINEPREFIX/start.log" 2>&1 9>&- || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "wine-run.sh: $(basename "$1") ${2:-} exited with status $status while the server started:" >&2
+    cat "$WINEPREFIX/start.log" >&2
+    exit "$status"
+  fi
+}
+
 # A server that outlives each run keeps the next start warm; its first
 # program starts Wine's own services, which live as long. Status 2: a server
 # is running already.
 status=0
 "$wineserver" -p60 </dev/null >/dev/null 2>&1 9>&- || status=$?
 if [ "$status" -eq 0 ]; then
-  "$wine" wineboot </dev/null >/dev/null 2>&1 9>&-
+  started "$wine" wineboot
   # The desktop process starts with the first window and lives as long as
   # the server, holding the output of the program it started from: a window
   # made here starts it, so that no test's output stays held and its run
   # lasts until the server ends.
-  "$wine" rundll32.exe user32.dll,GetDesktopWindow </dev/null >/dev/null 2>&1 9>&-
+  started "$wine" rundll32.exe user32.dll,GetDesktopWindow
 elif [ "$status" -ne 2 ]; then
   # Said, so that a test that fails here is told from one whose program ran.
   echo "wine-run.sh: wineserver -p60 exited with status $status" >&2
