@@ -78,12 +78,21 @@ TEST_F(EnglishWindowTest, EveryTextFitsItsControlInTheWindowsFont) {
   EXPECT_GE(measured, 15);
 }
 
-TEST_F(EnglishWindowTest, BothTabsShowWithinTheTabRow) {
+// The Japanese tabs' blanks widen them to fill the row, and the tests click
+// the detail tab where it lies.
+TEST_F(EnglishWindowTest, BothTabsShowWithinTheTabRowAsWideAsTheJapaneseOnes) {
   ASSERT_TRUE(Open());
   ASSERT_EQ(TabBar()->count(), 2);
   EXPECT_LE(TabBar()->tabRect(1).right(), TabBar()->width());
-  EXPECT_FALSE(HasJapanese(TabBar()->tabText(0)));
-  EXPECT_FALSE(HasJapanese(TabBar()->tabText(1)));
+  const QFontMetrics metrics = TabBar()->fontMetrics();
+  const char* japanese[] = {"        リンク先設定画面        ", "          詳細設定画面          "};
+  for (const int tab : {0, 1}) {
+    const QString english = TabBar()->tabText(tab);
+    EXPECT_FALSE(HasJapanese(english)) << english.toStdString();
+    const int designed = metrics.horizontalAdvance(QString::fromUtf8(japanese[tab]));
+    EXPECT_NEAR(metrics.horizontalAdvance(english), designed, designed / 10)
+        << english.toStdString();
+  }
 }
 
 void CollectJapanese(QAccessibleInterface* node, QStringList& found) {
