@@ -35,6 +35,7 @@ JAPANESE = {
     "confirmation": "上記の設定で指定フォルダに\nＨＴＭＬファイルを製作します。",
     "completion": "製作しました！！",
     "usage": "使い方: ",
+    "no display": "orlenta: ウィンドウを開くディスプレイがありません（",
 }
 ENGLISH = {
     "names": {"Links", "Details", "URL of the link", "Name 1", "Background",
@@ -42,6 +43,7 @@ ENGLISH = {
     "confirmation": "Write the HTML file into the folder\nwith the settings above?",
     "completion": "Done!",
     "usage": "Usage: ",
+    "no display": "orlenta: no display to open the window on (",
 }
 
 CASES = [
@@ -86,6 +88,11 @@ def run_in(server, bus, program, what, variables, texts):
         usage = run.run_command_line("--help")
         if not usage.stdout.startswith(texts["usage"].encode()):
             raise AssertionError(f"--help under {what} begins {usage.stdout[:20]!r}")
+        no_display = run.run_command_line().stderr.decode()
+        if not no_display.startswith(texts["no display"]):
+            raise AssertionError(f"without a display under {what} the program says {no_display!r}")
+        if texts is ENGLISH and JAPANESE_TEXT.search(no_display):
+            raise AssertionError(f"without a display under {what} it says {no_display!r}")
 
         run.start()
         application = bus.application("orlenta")
