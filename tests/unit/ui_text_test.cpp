@@ -29,7 +29,7 @@ TEST_F(UiLanguageTest, EnglishTextsComeFromTheCatalog) {
   EXPECT_EQ(platform::UiText("製作しました！！"), "Done!");
   EXPECT_EQ(platform::UiFormat("%1件のリンクを追加しました。%2件は空きがないため追加していません。",
                                {"3", "2"}),
-            "Added 3 links. 2 left out: no empty rows were left.");
+            "Links added: 3. Left out for want of empty rows: 2.");
 }
 
 TEST_F(UiLanguageTest, TextTheCatalogLacksStaysJapanese) {
