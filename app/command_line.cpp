@@ -6,6 +6,7 @@
 #include "links/bookmarks_export.h"
 #include "os/file_exception.h"
 #include "os/program_text.h"
+#include "os/ui_text.h"
 #include "page/desk_page.h"
 #include "page/generate_desk_page.h"
 #include "settings/settings_store.h"
@@ -19,16 +20,16 @@ namespace {
 std::string Said(std::string_view utf8) { return platform::ProgramTextOf(utf8); }
 
 std::string UsageText(std::string_view program) {
-  return Said("使い方: ") + std::string(program) +
+  return Said(platform::UiText("使い方: ")) + std::string(program) +
          " [--generate | --export-bookmarks FILE | -v | --version | -h | --help]\n" +
-         Said(
+         Said(platform::UiText(
              "引数がなければウィンドウを開きます。\n"
              "  --generate      設定ファイルから desk.htm を作り、そのパスを表示します。\n"
              "  --export-bookmarks FILE\n"
              "                  設定ファイルのリンクをブックマークファイル FILE に書き出し、\n"
              "                  そのパスを表示します。\n"
              "  -v, --version   バージョンを表示します。\n"
-             "  -h, --help      この使い方を表示します。\n");
+             "  -h, --help      この使い方を表示します。\n"));
 }
 
 }  // namespace
@@ -57,7 +58,7 @@ int PrintUsage(std::string_view program, std::ostream& out) {
 
 int RejectArguments(std::span<const std::string_view> arguments, std::string_view program,
                     std::ostream& err) {
-  err << program << Said(": 使えない引数です:");
+  err << program << Said(platform::UiText(": 使えない引数です:"));
   for (const std::string_view argument : arguments) err << ' ' << argument;
   err << '\n' << UsageText(program);
   return kExitUsage;

@@ -6,5 +6,7 @@ function(orlenta_add_program entry_point)
   target_link_libraries(orlenta PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,orlenta_app>"
                         orlenta_warnings)
   set_target_properties(orlenta PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-  configure_file(${PROJECT_SOURCE_DIR}/res/orlenta.html ${CMAKE_BINARY_DIR}/orlenta.html COPYONLY)
+  foreach(help_page IN ITEMS orlenta.html orlenta.en.html)
+    configure_file(${PROJECT_SOURCE_DIR}/res/${help_page} ${CMAKE_BINARY_DIR}/${help_page} COPYONLY)
+  endforeach()
 endfunction()

@@ -8,6 +8,7 @@
 #include "framework/message_box.h"
 #include "framework/win_app.h"
 #include "os/file_exception.h"
+#include "os/ui_text.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ void DDX_Text(CDataExchange* exchange, int control_id, std::int32_t& value) {
   }
   const std::optional<std::int32_t> parsed = ParseDialogInteger(control.GetWindowText());
   if (!parsed) {
-    AfxMessageBox(kNotAnInteger, MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox(platform::UiText(kNotAnInteger), MB_OK | MB_ICONEXCLAMATION);
     control.SetFocus();
     CEdit(control).SelectAll();
     exchange->Fail();

@@ -9,4 +9,8 @@ namespace platform {
 // `app_name`: named like the executable, by this system's rule.
 std::string HelpFileFor(std::string_view executable_path, std::string_view app_name);
 
+// The help page's file name, in the current language: "orlenta.html" in
+// Japanese, "orlenta.en.html" in English.
+std::string HelpPageName(std::string_view app_name);
+
 }  // namespace platform

@@ -8,7 +8,7 @@ namespace platform {
 // installed.
 std::string HelpFileFor(std::string_view executable_path, std::string_view app_name) {
   const std::filesystem::path folder = std::filesystem::path(executable_path).parent_path();
-  const std::string file_name = std::string(app_name) + ".html";
+  const std::string file_name = HelpPageName(app_name);
   const std::filesystem::path installed = folder.parent_path() / "share" / app_name / file_name;
   std::error_code ignored;
   return (std::filesystem::exists(folder / file_name, ignored) ||

@@ -6,6 +6,7 @@
 
 #include "os/profile_lock.h"
 #include "os/program_text.h"
+#include "os/ui_text.h"
 
 namespace {
 
@@ -36,18 +37,6 @@ std::string_view MessageTemplate(CFileException::Cause cause) {
   return kMessages[cause];
 }
 
-// One pass, so a "%1" inside the file name stays as it is.
-std::string ReplacePlaceholder(std::string_view text, std::string_view file_name) {
-  constexpr std::string_view kPlaceholder = "%1";
-  std::string result;
-  for (std::size_t at = text.find(kPlaceholder); at != std::string_view::npos;
-       at = text.find(kPlaceholder)) {
-    result.append(text.substr(0, at)).append(file_name);
-    text.remove_prefix(at + kPlaceholder.size());
-  }
-  return result.append(text);
-}
-
 }  // namespace
 
 CFileException::CFileException(Cause cause, std::string file_name)
@@ -61,5 +50,5 @@ CFileException CFileException::OfSettingsSave(const std::error_code& error,
 }
 
 std::string CFileException::GetErrorMessage() const {
-  return ReplacePlaceholder(MessageTemplate(m_cause), platform::Utf8OfProgramText(m_strFileName));
+  return platform::UiFormat(MessageTemplate(m_cause), {platform::Utf8OfProgramText(m_strFileName)});
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "build_config.h"
+#include "os/ui_text.h"
 #include "res/dialog_102.h"
 #include "res/resource_ids.h"
 
@@ -48,14 +49,17 @@ std::string AccessibleName(const platform::ControlTemplate& control) {
   const int id = control.id;
   for (int slot = 1; slot <= kLinkRowCount; ++slot) {
     if (id == UrlEditId(slot)) return "URL " + std::to_string(slot);
-    if (id == NameEditId(slot)) return "表示名 " + std::to_string(slot);
+    if (id == NameEditId(slot)) return platform::UiFormat("表示名 %1", {std::to_string(slot)});
   }
-  if (id == IDC_HOME_PAGE_LABEL) return std::string("作者のホームページ ") + build::kHomePageUrl;
-  if (id == IDC_MAIL_LABEL) return std::string("作者へのメール ") + build::kMailAddress;
+  if (id == IDC_HOME_PAGE_LABEL)
+    return platform::UiFormat("作者のホームページ %1", {build::kHomePageUrl});
+  if (id == IDC_MAIL_LABEL) return platform::UiFormat("作者へのメール %1", {build::kMailAddress});
   const auto code = std::ranges::find(kColorCodes, id, &ColorCode::code);
-  if (code != std::end(kColorCodes)) return std::string(TemplateText(code->button)) + "のコード";
+  if (code != std::end(kColorCodes))
+    return platform::UiFormat("%1のコード", {TemplateText(code->button)});
   const auto fixed = std::ranges::find(kFixedNames, id, &FixedName::id);
-  return fixed == std::end(kFixedNames) ? std::string() : std::string(fixed->name);
+  return fixed == std::end(kFixedNames) ? std::string()
+                                        : std::string(platform::UiText(fixed->name));
 }
 
 std::string FontButtonName(std::string_view face) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "build_config.h"
+#include "os/ui_text.h"
 #include "res/accessible_names.h"
 #include "res/pictures.h"
 #include "res/resource_ids.h"
@@ -264,8 +265,23 @@ constexpr platform::DialogTemplate kDialog102{
     .accessible_name = AccessibleName,
 };
 
+// The template with each control's text in the current language.
+struct TranslatedDialog {
+  std::array<ControlTemplate, kControls.size()> controls = kControls;
+  platform::DialogTemplate dialog = kDialog102;
+
+  TranslatedDialog() {
+    for (ControlTemplate& control : controls) control.text = platform::UiText(control.text);
+    dialog.controls = controls;
+  }
+};
+
 }  // namespace
 
-const platform::DialogTemplate& Dialog102() { return kDialog102; }
+const platform::DialogTemplate& Dialog102() {
+  if (platform::CurrentUiLanguage() == platform::UiLanguage::kJapanese) return kDialog102;
+  static const TranslatedDialog english;
+  return english.dialog;
+}
 
 }  // namespace orlenta::res

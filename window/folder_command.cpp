@@ -1,4 +1,5 @@
 #include "framework/common_dialogs.h"
+#include "os/ui_text.h"
 #include "window/output_folder_rule.h"
 #include "window/page_builder_dlg.h"
 
@@ -9,8 +10,8 @@ constexpr char kBrowseTitle[] = "「desk.htm」の保管場所を指定してく
 void CPageBuilderDlg::OnChooseFolder() {
   UpdateData(true);
   const std::string kept = m_record.save_folder;
-  m_record.save_folder =
-      orlenta::ChosenOutputFolder(BrowseForFolder(kBrowseTitle), kept, m_outputFolder.chosen);
+  m_record.save_folder = orlenta::ChosenOutputFolder(
+      BrowseForFolder(platform::UiText(kBrowseTitle)), kept, m_outputFolder.chosen);
   UpdateData(false);
 }
 

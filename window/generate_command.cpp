@@ -1,4 +1,5 @@
 #include "framework/message_box.h"
+#include "os/ui_text.h"
 #include "page/generate_desk_page.h"
 #include "settings/settings_store.h"
 #include "window/page_builder_dlg.h"
@@ -12,9 +13,11 @@ constexpr char kCompleted[] = "製作しました！！";
 // the stop box; the window stays open.
 void CPageBuilderDlg::OnGenerate() {
   UpdateData(true);
-  if (AfxMessageBox(kConfirmation, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) return;
+  if (AfxMessageBox(platform::UiText(kConfirmation), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) !=
+      IDYES)
+    return;
 
   orlenta::GenerateDeskPage(
       orlenta::GatherPageInputs(m_record, CheckedPageOptions(), orlenta::ReadFontFace(Profile())));
-  AfxMessageBox(kCompleted, MB_OK);
+  AfxMessageBox(platform::UiText(kCompleted), MB_OK);
 }

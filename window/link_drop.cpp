@@ -9,6 +9,7 @@
 #include "links/outside_url.h"
 #include "links/shortcut_file.h"
 #include "os/file_exception.h"
+#include "os/ui_text.h"
 
 namespace orlenta {
 namespace {
@@ -18,20 +19,24 @@ constexpr std::size_t kShortcutFileLimit = 64 * 1024;
 
 // The path comes in UTF-8, as the message is.
 DropReport NotBookmarks(std::string_view path) {
-  return {std::string(path) +
-              " はブックマークのファイルとして読めませんでした。\n"
-              "ブラウザから書き出したブックマークのファイルをドロップしてください。",
+  return {platform::UiFormat("%1 はブックマークのファイルとして読めませんでした。\n"
+                             "ブラウザから書き出したブックマークのファイルをドロップしてください。",
+                             {path}),
           true};
 }
 
 DropReport TooLarge(std::string_view path) {
-  return {std::string(path) + " は大きすぎるため読み込みませんでした。\nブックマークのファイルは " +
-              std::to_string(kBookmarksFileSizeLimit / (1024 * 1024)) + " MB までです。",
-          true};
+  return {
+      platform::UiFormat(
+          "%1 は大きすぎるため読み込みませんでした。\nブックマークのファイルは %2 MB までです。",
+          {path, std::to_string(kBookmarksFileSizeLimit / (1024 * 1024))}),
+      true};
 }
 
 DropReport ScriptRefused() {
-  return {"スクリプトを実行するリンク（javascript:、vbscript:、data:）は設定できません。", true};
+  return {std::string(platform::UiText(
+              "スクリプトを実行するリンク（javascript:、vbscript:、data:）は設定できません。")),
+          true};
 }
 
 // Only as many links are kept as there are empty slots; the rest are counted.

@@ -5,6 +5,7 @@
 #include "framework/message_box.h"
 #include "framework/win_app.h"
 #include "links/dropped_data.h"
+#include "os/ui_text.h"
 #include "res/dialog_102.h"
 #include "res/pictures.h"
 #include "res/resource_ids.h"
@@ -96,8 +97,8 @@ bool CPageBuilderDlg::OnInitDialog() {
   SetOuterSize(kWindowWidth, kWindowHeight);
 
   CTabCtrl tab(GetDlgItem(ids::IDC_TAB));
-  tab.InsertItem(0, kLinkTabText);
-  tab.InsertItem(1, kDetailTabText);
+  tab.InsertItem(0, platform::UiText(kLinkTabText));
+  tab.InsertItem(1, platform::UiText(kDetailTabText));
 
   CreateLinkLabelFonts();
 
@@ -165,8 +166,9 @@ void CPageBuilderDlg::OnClose() {
   // unless they choose to go.
   if (const std::error_code error = SaveSettings()) {
     const CFileException failure = CFileException::OfSettingsSave(error, Profile().path());
-    if (AfxMessageBox(failure.GetErrorMessage() + "\n\n" + kCloseWithoutSaving,
-                      MB_YESNO | MB_ICONSTOP | MB_DEFBUTTON2) != IDYES) {
+    if (AfxMessageBox(
+            failure.GetErrorMessage() + "\n\n" + std::string(platform::UiText(kCloseWithoutSaving)),
+            MB_YESNO | MB_ICONSTOP | MB_DEFBUTTON2) != IDYES) {
       return;
     }
   }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "os/ui_text.h"
+
 namespace orlenta {
 
 namespace {
@@ -36,8 +38,8 @@ void PutLinkInSlot(SlotTexts& slot, const Link& link) {
 }
 
 std::string FillReport(FillCount count) {
-  return std::to_string(count.added) + "件のリンクを追加しました。" +
-         std::to_string(count.left_out) + "件は空きがないため追加していません。";
+  return platform::UiFormat("%1件のリンクを追加しました。%2件は空きがないため追加していません。",
+                            {std::to_string(count.added), std::to_string(count.left_out)});
 }
 
 }  // namespace orlenta

@@ -18,11 +18,16 @@
 #include "framework/dialog.h"
 #include "framework/program_run.h"
 #include "framework/win_app.h"
+#include "os/ui_text.h"
 
 namespace {
 
-void LoadJapaneseTranslations(QApplication& application, QTranslator& translator) {
-  if (translator.load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+// The stock dialogs and buttons in the program's language; English is the
+// toolkit's own.
+void LoadToolkitTranslations(QApplication& application, QTranslator& translator) {
+  const char* catalog =
+      platform::CurrentUiLanguage() == platform::UiLanguage::kJapanese ? "qtbase_ja" : "qtbase_en";
+  if (translator.load(catalog, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     application.installTranslator(&translator);
   }
 }
@@ -40,21 +45,21 @@ void KeepToolkitSettingsAway() {
 // The toolkit starts only now: what needs no window needs no display either.
 int StartToolkit(int& argc, char** argv, const std::function<void()>& run_window) {
   if (!platform::qt::DisplayReachable()) {
-    // In Japanese as every message of the program, and in English for a
-    // console without Japanese glyphs.
-    std::fputs(
+    // The Japanese carries the English too, for a console without Japanese
+    // glyphs.
+    const std::string_view message = platform::UiText(
         "orlenta: ウィンドウを開くディスプレイがありません（DISPLAY に動いている X "
         "サーバーを、または WAYLAND_DISPLAY に動いている Wayland "
         "コンポジターを指定してください） / no display to open the window on (set DISPLAY to a "
-        "running X server or WAYLAND_DISPLAY to a running Wayland compositor)\n",
-        stderr);
+        "running X server or WAYLAND_DISPLAY to a running Wayland compositor)\n");
+    std::fwrite(message.data(), 1, message.size(), stderr);
     return 1;
   }
   QApplication application(argc, argv);
   QApplication::setApplicationName("orlenta");
   QApplication::setDesktopFileName("orlenta");
   QTranslator translator;
-  LoadJapaneseTranslations(application, translator);
+  LoadToolkitTranslations(application, translator);
   platform::qt::InstallFontSubstitutes();
   KeepToolkitSettingsAway();
 

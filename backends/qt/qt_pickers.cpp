@@ -13,6 +13,7 @@
 #include "backends/qt/qt_backend.h"
 #include "backends/qt/qt_dc.h"
 #include "backends/qt/qt_text.h"
+#include "os/ui_text.h"
 
 namespace platform::qt {
 namespace {
@@ -38,11 +39,11 @@ void HideEffects(QFontDialog& picker) {
 }
 
 // The toolkit's translations leave the type column's own names in English.
-class JapaneseItemTypes : public QFileIconProvider {
+class TranslatedItemTypes : public QFileIconProvider {
  public:
   QString type(const QFileInfo& info) const override {
-    if (info.isRoot()) return QStringLiteral("ドライブ");
-    if (info.isDir()) return QStringLiteral("フォルダ");
+    if (info.isRoot()) return ToQString(platform::UiText("ドライブ"));
+    if (info.isDir()) return ToQString(platform::UiText("フォルダ"));
     return QFileIconProvider::type(info);
   }
 };
@@ -88,7 +89,7 @@ bool QtBackend::ChooseFont(DialogHost* owner, FontDescription& font, int /*size_
 
 std::string QtBackend::BrowseForFolder(DialogHost* owner, std::string_view title) {
   // Made first, so that the browser's file gatherer is done before it goes.
-  JapaneseItemTypes item_types;
+  TranslatedItemTypes item_types;
   QFileDialog browser(WindowOf(owner), ToQString(title),
                       NamespaceTop(ToQString(DesktopFolder()), ToQString(home_folder_)));
   browser.setFileMode(QFileDialog::Directory);

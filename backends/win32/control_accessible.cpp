@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "backends/win32/system_functions.h"
+#include "os/ui_text.h"
+#include "os/wide_text_win32.h"
 
 namespace platform::win32 {
 namespace {
@@ -106,7 +108,8 @@ HRESULT ControlAccessible::get_accState(VARIANT child, VARIANT* state) {
 }
 
 HRESULT ControlAccessible::get_accDefaultAction(VARIANT child, BSTR* action) {
-  if (IsSelf(child) && traits_->role == AccessibleRole::kLink) return Answer(L"ジャンプ", action);
+  if (IsSelf(child) && traits_->role == AccessibleRole::kLink)
+    return Answer(WideOfUtf8(UiText("ジャンプ")), action);
   return system_object_->get_accDefaultAction(child, action);
 }
 

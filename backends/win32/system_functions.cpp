@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "os/ui_text.h"
 #include "os/wide_text_win32.h"
 
 namespace platform::win32 {
@@ -12,7 +13,7 @@ FARPROC SystemProcedure(const char* library, const char* name) {
   const HMODULE module = ::LoadLibraryExA(library, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
   const FARPROC procedure = module != nullptr ? ::GetProcAddress(module, name) : nullptr;
   if (procedure == nullptr) {
-    const std::string message = std::string(library) + " に " + name + " がありません。";
+    const std::string message = UiFormat("%1 に %2 がありません。", {library, name});
     ::FatalAppExitW(0, WideOfUtf8(message).c_str());
   }
   return procedure;

@@ -1,7 +1,7 @@
 ; The Windows installer: per user, without administrator rights, into a
 ; folder the user can write, so that the settings file beside the program
-; keeps working. makensis is given VERSION, PROGRAM, HELP_PAGE, LICENSE and
-; OUTFILE by the build.
+; keeps working. makensis is given VERSION, PROGRAM, HELP_PAGE,
+; ENGLISH_HELP_PAGE, LICENSE and OUTFILE by the build.
 Unicode true
 Target amd64-unicode
 RequestExecutionLevel user
@@ -18,6 +18,10 @@ VIAddVersionKey /LANG=1041 "ProductName" "Orlenta"
 VIAddVersionKey /LANG=1041 "FileDescription" "Orlenta セットアップ"
 VIAddVersionKey /LANG=1041 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1041 "LegalCopyright" "${COPYRIGHT}"
+VIAddVersionKey /LANG=1033 "ProductName" "Orlenta"
+VIAddVersionKey /LANG=1033 "FileDescription" "Orlenta Setup"
+VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=1033 "LegalCopyright" "${COPYRIGHT}"
 
 !include "MUI2.nsh"
 !define MUI_ICON "${ICON}"
@@ -30,6 +34,9 @@ VIAddVersionKey /LANG=1041 "LegalCopyright" "${COPYRIGHT}"
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; The user's display language picks the pages: Japanese, or else the first,
+; English.
+!insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "Japanese"
 
 Section
@@ -37,6 +44,7 @@ Section
   SetOutPath "$INSTDIR"
   File "/oname=orlenta.exe" "${PROGRAM}"
   File "/oname=orlenta.html" "${HELP_PAGE}"
+  File "/oname=orlenta.en.html" "${ENGLISH_HELP_PAGE}"
   File "/oname=LICENSE.txt" "${LICENSE}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortcut "$SMPROGRAMS\Orlenta.lnk" "$INSTDIR\orlenta.exe"
@@ -58,6 +66,7 @@ Section "Uninstall"
   SetShellVarContext current
   Delete "$INSTDIR\orlenta.exe"
   Delete "$INSTDIR\orlenta.html"
+  Delete "$INSTDIR\orlenta.en.html"
   Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"

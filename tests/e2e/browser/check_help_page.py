@@ -2,8 +2,9 @@
 """Opens the help page in headless Chromium and checks that no space shows
 between two Japanese characters: a line break of the source inside a
 Japanese sentence renders as one, since Japanese puts none between words.
+With --english, checks that the English help page renders no Japanese.
 
-usage: check_help_page.py <orlenta.html> [--timeout SECONDS]
+usage: check_help_page.py <page> [--english] [--timeout SECONDS]
 """
 
 import argparse
@@ -23,6 +24,7 @@ RENDERED_TEXT = "document.body.innerText"
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("page", type=Path)
+    parser.add_argument("--english", action="store_true")
     parser.add_argument("--timeout", type=float, default=60)
     arguments = parser.parse_args()
     try:
@@ -31,6 +33,12 @@ def main():
     except BrowserError as error:
         print(error, file=sys.stderr)
         return 1
+    if arguments.english:
+        left = re.findall(f"{JAPANESE}+", text)
+        if left:
+            print(f"Japanese left in the English help page: {left!r}", file=sys.stderr)
+            return 1
+        return 0
     if not re.search(JAPANESE, text):
         print(f"no Japanese text rendered: {text[:200]!r}", file=sys.stderr)
         return 1

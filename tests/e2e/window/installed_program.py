@@ -73,7 +73,8 @@ def check_layout(root, app_id):
     metainfo = ElementTree.parse(share / f"metainfo/{app_id}.metainfo.xml").getroot()
     if metainfo.findtext("id") != app_id or metainfo.findtext("launchable") != "orlenta.desktop":
         raise AssertionError("the metainfo does not name its id and the desktop entry")
-    for path in ("man/man1/orlenta.1.gz", "doc/orlenta/copyright", "orlenta/orlenta.html"):
+    for path in ("man/man1/orlenta.1.gz", "man/ja/man1/orlenta.1.gz", "doc/orlenta/copyright",
+                 "orlenta/orlenta.html", "orlenta/orlenta.en.html"):
         if not (share / path).is_file():
             raise AssertionError(f"usr/share/{path} is missing")
     return entry

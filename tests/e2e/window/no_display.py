@@ -61,8 +61,9 @@ def main():
             env = {name: value for name, value in os.environ.items()
                    if name not in ("DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET",
                                    "QT_QPA_PLATFORM", "XDG_SESSION_TYPE")}
+            # In Japanese, which carries the English too, whatever the caller's locale.
             env.update(HOME=str(home), XDG_CONFIG_HOME=f"{home}/.config",
-                       XDG_RUNTIME_DIR=str(runtime), **display)
+                       XDG_RUNTIME_DIR=str(runtime), ORLENTA_LANGUAGE="ja", **display)
             result = subprocess.run([program], env=env, stdin=subprocess.DEVNULL,
                                     capture_output=True, timeout=STEP_TIMEOUT)
             lines = result.stderr.decode(errors="strict").splitlines()

@@ -2,7 +2,9 @@
 """Takes pictures of both pages: the link page at start, then the detail page
 after a click on its tab, which must change the window.
 
-usage: screenshots.py <program> <folder for link-page.png and detail-page.png>
+usage: screenshots.py <program> <folder for link-page.png and detail-page.png> [LANG]
+
+LANG is the locale the program runs in; C.UTF-8 unless given.
 """
 
 import struct
@@ -53,8 +55,10 @@ def take(server, window, path):
 
 def main():
     program, folder = sys.argv[1], Path(sys.argv[2])
+    locale = {"LANG": sys.argv[3]} if len(sys.argv) > 3 else None
     folder.mkdir(parents=True, exist_ok=True)
-    with XServer() as server, OrlentaRun(server, program, settings_text=SETTINGS) as run:
+    with XServer() as server, OrlentaRun(server, program, settings_text=SETTINGS,
+                                         extra_env=locale) as run:
         run.start()
         link_page = server.wait_for_stable_picture(run.main)
         take(server, run.main, folder / "link-page.png")

@@ -82,7 +82,10 @@ def main():
     session_state, program, probe, locale, codec = sys.argv[1:6]
     face = DEFAULT_FACE if can_spell(DEFAULT_FACE, codec) else LATIN_FACE
     with WineDisplay(session_state) as session:
-        with ExeRun(session, program, probe, locale=locale) as run:
+        # Wine takes the display language from the same locale as the code
+        # page; the texts compared are the Japanese ones.
+        with ExeRun(session, program, probe, locale=locale,
+                    extra_env={"ORLENTA_LANGUAGE": "ja"}) as run:
             output, output_name = run.windows_folder("out")
             # ASCII, the same bytes in every code page.
             settings = f"[KOBARRA ORLENTA-STATE]\r\nSAVE_FOLDER={output_name}\r\n".encode("ascii")

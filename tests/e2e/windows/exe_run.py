@@ -142,12 +142,13 @@ class ExeRun(OrlentaRun):
     WINDOW_CLASS = "orlenta.exe"
 
     def __init__(self, session, program, probe, settings=None, folder_name="program",
-                 locale=None):
+                 locale=None, extra_env=None):
         """session is the WineDisplay; probe the window_probe executable;
         settings the bytes of a settings file beside the executable, if any;
-        locale the Unix locale whose code page the run has, if not the
-        session's Japanese one."""
-        super().__init__(session, program)
+        locale the Unix locale whose code page and display language the run
+        has, if not the session's Japanese one; extra_env more variables for
+        the program."""
+        super().__init__(session, program, extra_env=extra_env)
         self.probe = probe
         self.settings_bytes = settings
         self.folder_name = folder_name
@@ -177,6 +178,7 @@ class ExeRun(OrlentaRun):
         env.update(self.server.environment())
         if self.locale is not None:
             env["ORLENTA_WINE_LOCALE"] = self.locale
+        env.update(self.extra_env)
         return env
 
     def command(self):

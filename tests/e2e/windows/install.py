@@ -28,7 +28,7 @@ from harness import STEP_TIMEOUT, run_test, wait_until
 from wine_session import WineDisplay
 
 UNINSTALL_KEY = "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Orlenta"
-PACKAGED = ["LICENSE.txt", "orlenta.exe", "orlenta.html"]
+PACKAGED = ["LICENSE.txt", "orlenta.en.html", "orlenta.exe", "orlenta.html"]
 # Installing copies and writes a few megabytes; Wine may start its services first.
 INSTALL_TIMEOUT = 120
 
