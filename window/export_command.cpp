@@ -1,16 +1,11 @@
 #include "framework/common_dialogs.h"
 #include "framework/message_box.h"
 #include "links/bookmarks_export.h"
+#include "os/ui_text.h"
 #include "window/page_builder_dlg.h"
 
 namespace {
-constexpr platform::SaveFileRequest kExportFile = {
-    .title = "ブックマークの書き出し",
-    .proposed_name = "bookmarks.html",
-    .type_name = "HTML",
-    .patterns = "*.html *.htm",
-    .extension = "html",
-};
+constexpr char kExportTitle[] = "ブックマークの書き出し";
 constexpr char kCompleted[] = "書き出しました！！";
 }  // namespace
 
@@ -20,8 +15,14 @@ constexpr char kCompleted[] = "書き出しました！！";
 // stop box; the window stays open.
 void CPageBuilderDlg::OnExportBookmarks() {
   if (!UpdateData(true)) return;
-  const std::string path = ChooseSaveFilePath(kExportFile);
+  const std::string path = ChooseSaveFilePath({
+      .title = platform::UiText(kExportTitle),
+      .proposed_name = "bookmarks.html",
+      .type_name = "HTML",
+      .patterns = "*.html *.htm",
+      .extension = "html",
+  });
   if (path.empty()) return;
   orlenta::ExportBookmarks(m_record, m_slotIcons.icons(), path);
-  AfxMessageBox(kCompleted, MB_OK);
+  AfxMessageBox(platform::UiText(kCompleted), MB_OK);
 }

@@ -102,7 +102,7 @@ std::string QtBackend::BrowseForFolder(DialogHost* owner, std::string_view title
 }
 
 std::string QtBackend::ChooseSaveFile(DialogHost* owner, const SaveFileRequest& request) {
-  JapaneseItemTypes item_types;
+  TranslatedItemTypes item_types;
   QFileDialog chooser(WindowOf(owner), ToQString(request.title),
                       NamespaceTop(ToQString(DesktopFolder()), ToQString(home_folder_)));
   chooser.setAcceptMode(QFileDialog::AcceptSave);
