@@ -268,10 +268,10 @@ TEST_F(SettingsStoreTest, OptionsAndIconsRoundTripThroughAClose) {
   orlenta::AddedKeys expected_keys{.new_tab = true, .favicons = true};
   expected_keys.icons[1] = expected_keys.icons[12] = true;
   EXPECT_EQ(stored.added_keys, expected_keys);
-  const std::string text = ReadBytes(profile_.path());
-  EXPECT_NE(text.find(std::string("[KOBARRA ORLENTA-ICONS]\nICON-2=") + kIcon + "\nICON-13="),
-            std::string::npos)
-      << text;
+  EXPECT_EQ(AddedKeysIn(ReadBytes(profile_.path())),
+            (std::vector<std::string>{
+                "KOBARRA ORLENTA-STATE/NEWTAB_CHECK", "KOBARRA ORLENTA-STATE/FAVICON_CHECK",
+                "KOBARRA ORLENTA-ICONS/ICON-2", "KOBARRA ORLENTA-ICONS/ICON-13"}));
 }
 
 // An icon that goes leaves its key empty, which reads as no icon.
