@@ -254,8 +254,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {.favicons = true},
                      {"KOBARRA ORLENTA-STATE/FAVICON_CHECK"}},
         AddedKeyCase{"AnIconOfSlotFive", WithIcon(5), {}, {"KOBARRA ORLENTA-ICONS/ICON-5"}},
-        AddedKeyCase{
-            "AnIconGoneFromAStoredKey", {}, WithIconKey(7), {"KOBARRA ORLENTA-ICONS/ICON-7"}}),
+        // A gone icon's key is taken out, never written empty.
+        AddedKeyCase{"AnIconGoneFromAStoredKey", {}, WithIconKey(7), {}}),
     [](const testing::TestParamInfo<AddedKeyCase>& info) { return info.param.name; });
 
 TEST_F(SettingsStoreTest, OptionsAndIconsRoundTripThroughAClose) {
@@ -274,13 +274,15 @@ TEST_F(SettingsStoreTest, OptionsAndIconsRoundTripThroughAClose) {
                 "KOBARRA ORLENTA-ICONS/ICON-2", "KOBARRA ORLENTA-ICONS/ICON-13"}));
 }
 
-// An icon that goes leaves its key empty, which reads as no icon.
-TEST_F(SettingsStoreTest, AnIconThatGoesReadsBackAsNone) {
-  ASSERT_FALSE(orlenta::WriteAllGroups(profile_, FilledRecord(), WithIcon(4)));
+// An icon that goes takes its key out, and its section stays.
+TEST_F(SettingsStoreTest, AnIconThatGoesTakesItsKeyOut) {
+  ASSERT_FALSE(orlenta::WriteAllGroups(profile_, FilledRecord(), WithIcon(4, WithIcon(9))));
   orlenta::StoredSettings stored = Stored();
   stored.state.icons[3].clear();
   ASSERT_FALSE(orlenta::WriteAllGroups(profile_, stored.record, stored.state, stored.added_keys));
-  EXPECT_EQ(Stored().state.icons[3], "");
+  EXPECT_EQ(AddedKeysIn(ReadBytes(profile_.path())),
+            (std::vector<std::string>{"KOBARRA ORLENTA-ICONS/ICON-9"}));
+  EXPECT_FALSE(Stored().added_keys.icons[3]);
 }
 
 TEST_F(SettingsStoreTest, NewTabAndFaviconFlagsCountAnyNonZero) {

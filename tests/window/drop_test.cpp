@@ -227,7 +227,7 @@ TEST_F(SlotIconTest, ATypedUrlTakesTheSlotsIconAway) {
 
   Host().RequestClose();
 
-  EXPECT_EQ(StoredIcon(2), "");
+  EXPECT_EQ(StoredIcon(2), kNone);
 }
 
 TEST_F(SlotIconTest, ADroppedLinkWithoutAnIconTakesTheSlotsIconAway) {
@@ -236,7 +236,7 @@ TEST_F(SlotIconTest, ADroppedLinkWithoutAnIconTakesTheSlotsIconAway) {
   EXPECT_TRUE(Drop(ids::UrlEditId(2), LinkDrag(u"https://b.example/", u"B")));
   Host().RequestClose();
 
-  EXPECT_EQ(StoredIcon(2), "");
+  EXPECT_EQ(StoredIcon(2), kNone);
 }
 
 // Only a picture is kept; the file's other icon is no picture.
