@@ -49,7 +49,6 @@ const platform::MessageMap& CPageBuilderDlg::GetMessageMap() const {
       platform::OnMessage(WM_ENDSESSION, &Self::OnEndSession),
       platform::OnCommand(ids::IDC_GENERATE, BN_CLICKED, &Self::OnGenerate),
       platform::OnCommand(ids::IDC_EXPORT_BUTTON, BN_CLICKED, &Self::OnExportBookmarks),
-      platform::OnCommand(ids::IDC_EXPORT_BUTTON, BN_CLICKED, &Self::OnExportBookmarks),
       platform::OnCommand(ids::IDC_FOLDER_BUTTON, BN_CLICKED, &Self::OnChooseFolder),
       platform::OnMessage(WM_DRAWITEM, &Self::OnDrawItem),
       platform::OnMessage(WM_MOUSEMOVE, &Self::OnMouseMove),

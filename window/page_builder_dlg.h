@@ -41,7 +41,6 @@ class CPageBuilderDlg : public CDialog {
   void OnEndSession();
   void OnGenerate();
   void OnExportBookmarks();
-  void OnExportBookmarks();
   void OnSelchangeTab(NMHDR* header, LRESULT* result);
   void OnHoverColor();
   void OnBackColor();
