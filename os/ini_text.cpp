@@ -123,6 +123,8 @@ struct KeyPlace {
   bool section_found = false;
   bool key_found = false;
   std::string_view raw_value;
+  std::size_t line_begin = 0;  // the key's line, with its line end
+  std::size_t line_end = 0;
   std::size_t append_at = 0;  // after the section's last key line, or its header
 };
 
@@ -165,12 +167,14 @@ class KeyLocator {
   }
 
   // The first of duplicate keys wins.
-  void FoundKey(const Section& section, const ParsedLine& parsed) {
+  void FoundKey(const Section& section, const ParsedLine& parsed, const Line& line) {
     for (const std::size_t query : section.queries) {
       KeyPlace& place = places_[query];
       if (!place.key_found && NamesEqual(keys_[query].key, parsed.name)) {
         place.key_found = true;
         place.raw_value = parsed.raw_value;
+        place.line_begin = line.begin;
+        place.line_end = line.end;
       }
     }
   }
@@ -195,7 +199,7 @@ class KeyLocator {
         current->append_at = line.end;
         --unseen;
       } else if (current != nullptr && parsed.kind == LineKind::kKey) {
-        FoundKey(*current, parsed);
+        FoundKey(*current, parsed, line);
         current->append_at = line.end;
       }
     }
@@ -322,6 +326,10 @@ class GroupEdit {
 
  private:
   void Add(const Assignment& assignment, const KeyPlace& place) {
+    if (assignment.remove) {
+      if (place.key_found) replaced_[place.line_begin] = {place.line_end, std::string()};
+      return;
+    }
     std::string value = EncodeValue(assignment.value);
     if (place.key_found) {
       const std::size_t begin =

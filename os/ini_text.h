@@ -26,6 +26,9 @@ struct Assignment {
   std::string_view section;
   std::string_view key;
   std::string_view value;
+  // The key's line goes instead, and a missing key stays missing. A group
+  // never both sets and removes one key.
+  bool remove = false;
 };
 
 // The value of `key` in the first section named `section`, with blanks at its
@@ -40,7 +43,8 @@ std::vector<std::optional<std::string_view>> FindValues(std::string_view text,
 
 // `text` with each assignment applied in turn: an existing key gets the new
 // value on its own line, a missing key is added after the last key of its
-// section, a missing section is added at the end. One pass over the text
+// section, a missing section is added at the end; a removal takes the key's
+// line out, leaving its section, even when empty. One pass over the text
 // however many assignments there are.
 std::string ApplyAssignments(std::string_view text, std::span<const Assignment> assignments);
 

@@ -114,7 +114,7 @@ std::error_code ProfileFile::WriteProfileGroup(std::span<const ProfileEntry> ent
   std::vector<ini::Assignment> assignments;
   assignments.reserve(entries.size());
   for (const ProfileEntry& entry : entries) {
-    assignments.push_back({entry.section, entry.key, entry.value});
+    assignments.push_back({entry.section, entry.key, entry.value, entry.remove});
   }
   return UpdateFile(path_, seed_path_, assignments);
 }

@@ -9,11 +9,12 @@
 
 namespace platform {
 
-// One assignment of a save group.
+// One assignment of a save group, or with `remove` the removal of its key.
 struct ProfileEntry {
   std::string_view section;
   std::string key;
   std::string value;
+  bool remove = false;
 };
 
 // One key of a batch of reads.

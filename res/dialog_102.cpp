@@ -164,14 +164,14 @@ constexpr ControlTemplate kDetailPage[] = {
      .styles = platform::kHidden | platform::kBorder | platform::kReadOnly |
                platform::kAlignCenter | platform::kAutoHScroll | platform::kGroup |
                platform::kTabStop,
-     .rect = {66, 108, 20, 12},
+     .rect = {66, 104, 20, 12},
      .role = platform::AccessibleRole::kSpinButton},
     {.id = IDC_SIZE_SPIN,
      .kind = ControlKind::kUpDown,
      .text = "",
      .styles = platform::kHidden | platform::kUpDownAutoBuddy | platform::kUpDownAlignRight |
                platform::kUpDownSetBuddyInt | platform::kUpDownArrowKeys,
-     .rect = {75, 108, 11, 12}},
+     .rect = {75, 104, 11, 12}},
     {.id = IDC_FONT_BUTTON,
      .kind = ControlKind::kPushButton,
      .text = "フォント選択",

@@ -119,7 +119,7 @@ platform::ProfileEntry StateFlag(const char* key, bool checked) {
 }
 
 // The keys the design's file never has, each only while it keeps something
-// or the file had it.
+// or the file had it; an icon's key goes with the icon.
 void AddAddedKeys(std::vector<platform::ProfileEntry>& entries, const PageState& state,
                   const AddedKeys& stored_keys) {
   if (state.new_tab || stored_keys.new_tab) {
@@ -130,8 +130,11 @@ void AddAddedKeys(std::vector<platform::ProfileEntry>& entries, const PageState&
   }
   for (int slot = 1; slot <= kLinkSlotCount; ++slot) {
     const std::string& icon = state.icons[slot - 1];
-    if (!icon.empty() || stored_keys.icons[slot - 1]) {
+    if (!icon.empty()) {
       entries.push_back({keys::kIconSection, keys::IconKey(slot), icon});
+    } else if (stored_keys.icons[slot - 1]) {
+      entries.push_back(
+          {.section = keys::kIconSection, .key = keys::IconKey(slot), .remove = true});
     }
   }
 }

@@ -28,7 +28,8 @@ struct PageState {
 // Which of the keys the design's file never has (NEWTAB_CHECK,
 // FAVICON_CHECK, ICON-n) the file held when it was read. A close writes such
 // a key only while it has something to keep (a flag on, an icon) or while the
-// file had it, so that a file that never used them keeps its bytes.
+// file had it, so that a file that never used them keeps its bytes; a slot's
+// icon that went takes its key out.
 struct AddedKeys {
   bool new_tab = false;
   bool favicons = false;

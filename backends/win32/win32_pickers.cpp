@@ -4,6 +4,9 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "backends/win32/system_functions.h"
 #include "backends/win32/win32_backend.h"
@@ -11,6 +14,45 @@
 #include "os/wide_text_win32.h"
 
 namespace platform::win32 {
+namespace {
+
+constexpr char kUnspellableName[] =
+    "このファイル名には、このシステムの文字コードで表せない文字が含まれています。\n"
+    "別の名前を指定してください。";
+
+// One pass of the system's save dialog, starting on the name: the chosen
+// path, or nothing when cancelled.
+std::optional<std::wstring> AskSavePath(HWND owner, const SaveFileRequest& request,
+                                        std::wstring_view name) {
+  const std::wstring title = WideOfUtf8(request.title);
+  // The system's list is "name\0patterns\0\0", its patterns apart by ";".
+  std::wstring patterns = WideOfUtf8(request.patterns);
+  std::ranges::replace(patterns, L' ', L';');
+  std::wstring filter = WideOfUtf8(request.type_name) + L" (" + patterns + L")";
+  filter += L'\0' + patterns + L'\0';
+  const std::wstring extension = WideOfUtf8(request.extension);
+  // Room for the longest path the system takes.
+  std::wstring file(name);
+  file.resize(std::max<std::size_t>(file.size() + 1, 32768), L'\0');
+
+  OPENFILENAMEW chooser{};
+  chooser.lStructSize = sizeof chooser;
+  chooser.hwndOwner = owner;
+  chooser.lpstrFilter = filter.c_str();
+  chooser.lpstrFile = file.data();
+  chooser.nMaxFile = static_cast<DWORD>(file.size());
+  chooser.lpstrTitle = title.c_str();
+  chooser.lpstrDefExt = extension.c_str();
+  // The working folder is the program's business, not the dialog's.
+  chooser.Flags =
+      OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+  static auto* const get_save_file_name =
+      SystemFunction<decltype(::GetSaveFileNameW)>("comdlg32.dll", "GetSaveFileNameW");
+  if (!get_save_file_name(&chooser)) return std::nullopt;
+  return std::wstring(file.c_str());
+}
+
+}  // namespace
 
 std::optional<COLORREF> Win32Backend::ChooseColor(DialogHost* owner, COLORREF initial,
                                                   std::array<COLORREF, 16>& custom_colors) {
@@ -72,35 +114,16 @@ std::string Win32Backend::BrowseForFolder(DialogHost* owner, std::string_view ti
 }
 
 std::string Win32Backend::ChooseSaveFile(DialogHost* owner, const SaveFileRequest& request) {
-  const std::wstring title = WideOfUtf8(request.title);
-  // The system's list is "name\0patterns\0\0", its patterns apart by ";".
-  std::wstring patterns = WideOfUtf8(request.patterns);
-  std::ranges::replace(patterns, L' ', L';');
-  std::wstring filter = WideOfUtf8(request.type_name) + L" (" + patterns + L")";
-  filter += L'\0' + patterns + L'\0';
-  const std::wstring extension = WideOfUtf8(request.extension);
-  // Room for the longest path the system takes.
-  std::wstring file = WideOfUtf8(request.proposed_name);
-  file.resize(std::max<std::size_t>(file.size() + 1, 32768), L'\0');
-
-  OPENFILENAMEW chooser{};
-  chooser.lStructSize = sizeof chooser;
-  chooser.hwndOwner = WindowOf(owner);
-  chooser.lpstrFilter = filter.c_str();
-  chooser.lpstrFile = file.data();
-  chooser.nMaxFile = static_cast<DWORD>(file.size());
-  chooser.lpstrTitle = title.c_str();
-  chooser.lpstrDefExt = extension.c_str();
-  // The working folder is the program's business, not the dialog's.
-  chooser.Flags =
-      OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-  static auto* const get_save_file_name =
-      SystemFunction<decltype(::GetSaveFileNameW)>("comdlg32.dll", "GetSaveFileNameW");
-  if (!get_save_file_name(&chooser)) return {};
-  // In the code page, as the file functions take it: a character it lacks
-  // becomes "?", which no file name holds, so the write fails with the
-  // window's message for that file instead of writing another.
-  return AnsiOfWide(file.c_str(), TextForm::kPlain);
+  // The file functions take the path in the code page, which may lack a
+  // character of the chosen name: written with "?" in its place, the file
+  // would be another one, or none. The user is told and chooses again.
+  std::wstring name = WideOfUtf8(request.proposed_name);
+  while (const std::optional<std::wstring> chosen = AskSavePath(WindowOf(owner), request, name)) {
+    if (std::optional<std::string> path = ExactAnsiOfWide(*chosen)) return *std::move(path);
+    MessageBox(owner, kUnspellableName, request.title, MB_OK | MB_ICONEXCLAMATION);
+    name = *chosen;
+  }
+  return {};
 }
 
 }  // namespace platform::win32

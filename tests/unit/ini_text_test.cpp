@@ -217,4 +217,50 @@ TEST(ApplyAssignments, AppliesAGroupInOrder) {
   EXPECT_EQ(text, "[s]\nA=4\n[t]\nB=5\n");
 }
 
+struct RemovalCase {
+  const char* name;
+  std::string before;
+  std::vector<Assignment> group;
+  std::string after;
+};
+
+void PrintTo(const RemovalCase& c, std::ostream* os) { *os << c.name; }
+
+class RemovalTest : public testing::TestWithParam<RemovalCase> {};
+
+// A removal takes the key's whole line out, its line end too, and touches
+// nothing else; a missing key or section stays missing.
+TEST_P(RemovalTest, TakesOutTheKeysLineAlone) {
+  EXPECT_EQ(Apply(GetParam().before, GetParam().group), GetParam().after);
+}
+
+Assignment Removal(const char* section, const char* key) {
+  return {.section = section, .key = key, .remove = true};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RemovalTest,
+    testing::Values(
+        RemovalCase{"AMiddleKey",
+                    "[s]\r\nA=1\r\nB=2\r\nC=3\r\n",
+                    {Removal("s", "B")},
+                    "[s]\r\nA=1\r\nC=3\r\n"},
+        RemovalCase{"TheLastKeyLeavesTheSection",
+                    "[s]\nA=1\n[t]\nX=9\n",
+                    {Removal("s", "A")},
+                    "[s]\n[t]\nX=9\n"},
+        RemovalCase{
+            "ALastLineWithoutItsLineEnd", "[s]\nA=1\nB=2", {Removal("s", "b")}, "[s]\nA=1\n"},
+        RemovalCase{
+            "BlanksAndAnyCase", "[S]\n  key = v \nB=2\n", {Removal("s", "KEY")}, "[S]\nB=2\n"},
+        RemovalCase{
+            "OnlyTheFirstOfDuplicates", "[s]\nA=1\nA=2\n", {Removal("s", "A")}, "[s]\nA=2\n"},
+        RemovalCase{"AMissingKeyStaysMissing", "[s]\nA=1\n", {Removal("s", "B")}, "[s]\nA=1\n"},
+        RemovalCase{"AMissingSectionIsNotAdded", "[s]\nA=1\n", {Removal("t", "A")}, "[s]\nA=1\n"},
+        RemovalCase{"BesideAssignmentsOfTheSameSection",
+                    "[s]\nA=1\nB=2\n",
+                    {{"s", "A", "7"}, Removal("s", "B"), {"s", "C", "3"}},
+                    "[s]\nA=7\nC=3\n"}),
+    [](const testing::TestParamInfo<RemovalCase>& info) { return info.param.name; });
+
 }  // namespace

@@ -254,8 +254,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {.favicons = true},
                      {"KOBARRA ORLENTA-STATE/FAVICON_CHECK"}},
         AddedKeyCase{"AnIconOfSlotFive", WithIcon(5), {}, {"KOBARRA ORLENTA-ICONS/ICON-5"}},
-        AddedKeyCase{
-            "AnIconGoneFromAStoredKey", {}, WithIconKey(7), {"KOBARRA ORLENTA-ICONS/ICON-7"}}),
+        // A gone icon's key is taken out, never written empty.
+        AddedKeyCase{"AnIconGoneFromAStoredKey", {}, WithIconKey(7), {}}),
     [](const testing::TestParamInfo<AddedKeyCase>& info) { return info.param.name; });
 
 TEST_F(SettingsStoreTest, OptionsAndIconsRoundTripThroughAClose) {
@@ -268,19 +268,21 @@ TEST_F(SettingsStoreTest, OptionsAndIconsRoundTripThroughAClose) {
   orlenta::AddedKeys expected_keys{.new_tab = true, .favicons = true};
   expected_keys.icons[1] = expected_keys.icons[12] = true;
   EXPECT_EQ(stored.added_keys, expected_keys);
-  const std::string text = ReadBytes(profile_.path());
-  EXPECT_NE(text.find(std::string("[KOBARRA ORLENTA-ICONS]\nICON-2=") + kIcon + "\nICON-13="),
-            std::string::npos)
-      << text;
+  EXPECT_EQ(AddedKeysIn(ReadBytes(profile_.path())),
+            (std::vector<std::string>{
+                "KOBARRA ORLENTA-STATE/NEWTAB_CHECK", "KOBARRA ORLENTA-STATE/FAVICON_CHECK",
+                "KOBARRA ORLENTA-ICONS/ICON-2", "KOBARRA ORLENTA-ICONS/ICON-13"}));
 }
 
-// An icon that goes leaves its key empty, which reads as no icon.
-TEST_F(SettingsStoreTest, AnIconThatGoesReadsBackAsNone) {
-  ASSERT_FALSE(orlenta::WriteAllGroups(profile_, FilledRecord(), WithIcon(4)));
+// An icon that goes takes its key out, and its section stays.
+TEST_F(SettingsStoreTest, AnIconThatGoesTakesItsKeyOut) {
+  ASSERT_FALSE(orlenta::WriteAllGroups(profile_, FilledRecord(), WithIcon(4, WithIcon(9))));
   orlenta::StoredSettings stored = Stored();
   stored.state.icons[3].clear();
   ASSERT_FALSE(orlenta::WriteAllGroups(profile_, stored.record, stored.state, stored.added_keys));
-  EXPECT_EQ(Stored().state.icons[3], "");
+  EXPECT_EQ(AddedKeysIn(ReadBytes(profile_.path())),
+            (std::vector<std::string>{"KOBARRA ORLENTA-ICONS/ICON-9"}));
+  EXPECT_FALSE(Stored().added_keys.icons[3]);
 }
 
 TEST_F(SettingsStoreTest, NewTabAndFaviconFlagsCountAnyNonZero) {

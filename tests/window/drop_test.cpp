@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "links/dropped_data.h"
+#include "os/profile.h"
 #include "res/resource_ids.h"
 #include "support/utf16_text.h"
 #include "support/window_texts.h"
@@ -184,6 +185,81 @@ TEST_F(DropTest, TheDetailPageTakesNoDrop) {
   EXPECT_FALSE(DropBesideTheSlots(file));
   EXPECT_TRUE(ui_.boxes().empty());
 }
+
+// The slots' icons: kept for as long as the slot keeps the URL it came with.
+namespace icons {
+
+constexpr char kPicture[] =
+    "data:image/"
+    "png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGP4z8AAAAMBAQDJ/"
+    "pLvAAAAAElFTkSuQmCC";
+constexpr char kNone[] = "(no key)";
+
+class SlotIconTest : public DropTest {
+ protected:
+  // Slot 2 holds a link with a stored icon.
+  void OpenWithAnIconInSlot2() {
+    WriteSettings(PageFolderSettings() +
+                  "[KOBARRA ORLENTA-ADDRESS]\r\nURL-2=https://a.example/\r\n"
+                  "[KOBARRA ORLENTA-ICONS]\r\nICON-2=" +
+                  kPicture + "\r\n");
+    ASSERT_TRUE(Open());
+  }
+
+  std::string StoredIcon(int slot) const {
+    return platform::ProfileFile(app_.m_pszProfileName)
+        .GetProfileString("KOBARRA ORLENTA-ICONS", "ICON-" + std::to_string(slot), kNone);
+  }
+};
+
+TEST_F(SlotIconTest, AStoredIconStaysWhileItsSlotKeepsItsUrl) {
+  ASSERT_NO_FATAL_FAILURE(OpenWithAnIconInSlot2());
+  TypeInto(ids::NameEditId(2), "A");
+
+  Host().RequestClose();
+
+  EXPECT_EQ(StoredIcon(2), kPicture);
+}
+
+TEST_F(SlotIconTest, ATypedUrlTakesTheSlotsIconAway) {
+  ASSERT_NO_FATAL_FAILURE(OpenWithAnIconInSlot2());
+  Host().SetText(ids::UrlEditId(2), "https://b.example/");
+
+  Host().RequestClose();
+
+  EXPECT_EQ(StoredIcon(2), kNone);
+}
+
+TEST_F(SlotIconTest, ADroppedLinkWithoutAnIconTakesTheSlotsIconAway) {
+  ASSERT_NO_FATAL_FAILURE(OpenWithAnIconInSlot2());
+
+  EXPECT_TRUE(Drop(ids::UrlEditId(2), LinkDrag(u"https://b.example/", u"B")));
+  Host().RequestClose();
+
+  EXPECT_EQ(StoredIcon(2), kNone);
+}
+
+// Only a picture is kept; the file's other icon is no picture.
+TEST_F(SlotIconTest, AnImportKeepsEachBookmarksPictureIcon) {
+  WriteSettings(PageFolderSettings());
+  WriteBytes(dir_.File("bookmarks.html"),
+             std::string("<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n"
+                         "<DT><A HREF=\"https://a.example/\" ICON=\"") +
+                 kPicture +
+                 "\">A</A>\n"
+                 "<DT><A HREF=\"https://b.example/\" ICON=\"javascript:alert(1)\">B</A>\n"
+                 "</DL>\n");
+  ASSERT_TRUE(Open());
+  ui_.Answer({IDOK});
+
+  EXPECT_TRUE(DropBesideTheSlots(FileDrag(dir_.File("bookmarks.html"))));
+  Host().RequestClose();
+
+  EXPECT_EQ(StoredIcon(2), kPicture);
+  EXPECT_EQ(StoredIcon(3), kNone);
+}
+
+}  // namespace icons
 
 }  // namespace
 }  // namespace window_test

@@ -132,17 +132,22 @@ INSTANTIATE_TEST_SUITE_P(Texts, NonIntegerSizeTest,
                          CaseName());
 
 // Settings that every part of the page depends on: the colours, the size,
-// the face, a name left empty, and the style-sheet flag.
+// the face, a name left empty, the state section's flags and the icons.
 struct StoredSettings {
   const char* name;
-  const char* style_check;
+  // The state section's lines after SAVE_FOLDER, and any icon section.
+  std::string state;
 };
+
+constexpr char kIconSection[] =
+    "[KOBARRA ORLENTA-ICONS]\r\nICON-1=data:image/png;base64,iVBORw0KGgo=\r\n"
+    "ICON-2=javascript:alert(1)\r\n";
 
 class SamePageTest : public WindowTest, public testing::WithParamInterface<StoredSettings> {};
 
 TEST_P(SamePageTest, TheWindowAndTheCommandLineWriteTheSameBytes) {
-  WriteSettings(PageFolderSettings() + "STYLE_CHECK=" + GetParam().style_check +
-                "\r\n[KOBARRA ORLENTA-ADDRESS]\r\nURL-1=https://first.example/\r\n"
+  WriteSettings(PageFolderSettings() + GetParam().state +
+                "[KOBARRA ORLENTA-ADDRESS]\r\nURL-1=https://first.example/\r\n"
                 "URL-2=https://例え.jp/\r\n[KOBARRA ORLENTA-NICKNAME]\r\nNAME-1=最初\r\nNAME-2=\r\n"
                 "[KOBARRA ORLENTA-COLOR]\r\nHOVER=123456\r\nBACKCOLOR=ABCDEF\r\n"
                 "[KOBARRA ORLENTA-FONT]\r\nFONT-TYPE=ＭＳ ゴシック\r\nFONT-SIZE=2\r\n");
@@ -161,10 +166,15 @@ TEST_P(SamePageTest, TheWindowAndTheCommandLineWriteTheSameBytes) {
   EXPECT_EQ(ReadBytes(PagePath()), from_the_window);
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, SamePageTest,
-                         testing::Values(StoredSettings{"StyleSheet", "1"},
-                                         StoredSettings{"NoStyleSheet", "0"}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SamePageTest,
+    testing::Values(
+        StoredSettings{"StyleSheet", "STYLE_CHECK=1\r\n"},
+        StoredSettings{"NoStyleSheet", "STYLE_CHECK=0\r\n"},
+        StoredSettings{"NewTab", "NEWTAB_CHECK=1\r\n"},
+        StoredSettings{"FaviconsAndIcons", std::string("FAVICON_CHECK=1\r\n") + kIconSection},
+        StoredSettings{"IconsWithFaviconsOff", std::string("FAVICON_CHECK=0\r\n") + kIconSection}),
+    CaseName());
 
 TEST_F(GenerateTest, SizeWithBlanksAroundIsTaken) {
   WriteSettings(PageFolderSettings() + "[KOBARRA ORLENTA-FONT]\r\nFONT-SIZE=3\r\n");

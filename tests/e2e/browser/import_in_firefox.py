@@ -46,12 +46,13 @@ QUERY = """SELECT p.url, b.title FROM moz_bookmarks b
            ORDER BY b.position"""
 
 
-def export(orlenta, work):
+def export(orlenta, work, settings=SETTINGS):
+    """Exports the links of the settings, given as text, to a file in work: its path."""
     config = os.path.join(work, "config")
     os.makedirs(os.path.join(config, "orlenta"))
     with open(os.path.join(config, "orlenta", "orlenta.ini"), "w", encoding="utf-8",
-              newline="") as settings:
-        settings.write(SETTINGS)
+              newline="") as settings_file:
+        settings_file.write(settings)
     exported = os.path.join(work, "bookmarks.html")
     env = dict(os.environ, XDG_CONFIG_HOME=config)
     env.pop("DISPLAY", None)

@@ -18,8 +18,8 @@ HAND_SIZE = (32, 32)
 HAND_HOT_SPOT = (12, 4)
 # Points of the detail page's pixel layout: the generate button at (20, 218),
 # 305 by 33; the output-folder edit at (117, 191), 203 by 20.
-GENERATE_BUTTON_POINT = (20 + 150, 213 + 15)
-FOLDER_EDIT_POINT = (117 + 100, 188 + 10)
+GENERATE_BUTTON_POINT = (20 + 150, 215 + 15)
+FOLDER_EDIT_POINT = (117 + 100, 190 + 10)
 
 
 class Cursor:

@@ -26,13 +26,13 @@ RETRY_WAIT = 3
 # (6, 5) with its two tabs side by side; the style-sheet check box starts at
 # (33, 112), the new-tab and favicon check boxes at (33, 137) and (190, 137);
 # the background-colour and folder buttons, 80 by 24, at (28, 41) and
-# (28, 186).
+# (28, 188).
 DETAIL_TAB_POINT = (6 + 333 * 3 // 4, 5 + 10)
 STYLE_CHECK_POINT = (33 + 8, 112 + 12)
 NEWTAB_CHECK_POINT = (33 + 8, 137 + 11)
 FAVICON_CHECK_POINT = (190 + 8, 137 + 11)
 BACKCOLOR_BUTTON_POINT = (28 + 40, 41 + 12)
-FOLDER_BUTTON_POINT = (28 + 40, 186 + 12)
+FOLDER_BUTTON_POINT = (28 + 40, 188 + 12)
 # The link labels as (left, top, width, height); their text is centred. No
 # control covers the version panel right of them, from x 240 to 330.
 HOME_PAGE_LABEL = (25, 328, 215, 19)

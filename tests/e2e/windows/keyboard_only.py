@@ -22,9 +22,11 @@ from saved_settings import FONT, check_saved, saved_by_close
 from wine_session import WineDisplay
 
 # The detail page's tab stops after its first, the colour button 1039, in
-# reading order: the colour buttons, the style check box, Ｈｏｖｅｒ, the size, the
-# font button, the folder button, generate, the two link labels, the tab row.
-DETAIL_TAB_STOPS = [1039, 1040, 1041, 1042, 1037, 1038, 1035, 1068, 1065, 1055, 1066, 1067, 1000]
+# reading order: the colour buttons, the style check box, Ｈｏｖｅｒ, the new-tab
+# and favicon check boxes, the size, the font button, the folder button,
+# generate, export, the two link labels, the tab row.
+DETAIL_TAB_STOPS = [1039, 1040, 1041, 1042, 1037, 1038, 1070, 1071, 1035, 1068, 1065, 1055, 1072,
+                    1066, 1067, 1000]
 STYLE_CHECK_BOX = 1037
 SIZE_EDIT = 1035
 FONT_BUTTON = 1068
@@ -124,7 +126,8 @@ def main():
         keys.focus(STYLE_CHECK_BOX)
         keys.press("space")
         wait_until("style check box checked", lambda: run.main_controls()[STYLE_CHECK_BOX].checked)
-        keys.walk("Tab", [1038, SIZE_EDIT])
+        keys.walk("Tab", DETAIL_TAB_STOPS[DETAIL_TAB_STOPS.index(STYLE_CHECK_BOX) + 1:
+                                          DETAIL_TAB_STOPS.index(SIZE_EDIT) + 1])
         keys.press("Up")
         wait_until("size 6", lambda: run.main_controls()[SIZE_EDIT].text == "6")
         check_screen_reader(run)
