@@ -11,6 +11,7 @@
 #include "backends/win32/system_functions.h"
 #include "backends/win32/win32_backend.h"
 #include "backends/win32/win32_fonts.h"
+#include "os/ui_text.h"
 #include "os/wide_text_win32.h"
 
 namespace platform::win32 {
@@ -120,7 +121,7 @@ std::string Win32Backend::ChooseSaveFile(DialogHost* owner, const SaveFileReques
   std::wstring name = WideOfUtf8(request.proposed_name);
   while (const std::optional<std::wstring> chosen = AskSavePath(WindowOf(owner), request, name)) {
     if (std::optional<std::string> path = ExactAnsiOfWide(*chosen)) return *std::move(path);
-    MessageBox(owner, kUnspellableName, request.title, MB_OK | MB_ICONEXCLAMATION);
+    MessageBox(owner, UiText(kUnspellableName), request.title, MB_OK | MB_ICONEXCLAMATION);
     name = *chosen;
   }
   return {};
