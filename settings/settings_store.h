@@ -1,10 +1,9 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <system_error>
-
-#include <array>
 
 #include "os/profile.h"
 #include "settings/link_icons.h"

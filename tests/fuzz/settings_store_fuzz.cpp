@@ -1,8 +1,9 @@
 // Any settings file, and a save of any record into it: the save lands, a
 // re-read gives what was saved, and what the save does not write reads as
 // before. The input is the file, then NUL-separated the 13 URLs, the 13
-// names, the five colours, the output folder, the font size, and which save
-// it is (the first byte: links, style or all; the second: the style sheet).
+// names, the five colours, the output folder, the font size, which save it
+// is (the first byte: links, style or all; the second's three low bits: the
+// style sheet, new tabs, favicons), then the 13 icons.
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
@@ -82,6 +83,28 @@ void RequireStyleAsBefore(const SettingsRecord& read, const SettingsRecord& befo
   Require(style == before);
 }
 
+orlenta::PageState StateOf(std::string_view save, Fields& fields) {
+  const int flags = save.size() > 1 ? static_cast<unsigned char>(save[1]) : 0;
+  orlenta::PageState state{
+      .style_sheet = (flags & 1) != 0, .new_tab = (flags & 2) != 0, .favicons = (flags & 4) != 0};
+  for (std::string& icon : state.icons) icon = fields.Next();
+  return state;
+}
+
+// A close keeps the state, and adds none of the keys the design's file never
+// has while they have nothing to keep.
+void RequireStateRead(const orlenta::StoredSettings& after, const orlenta::StoredSettings& before,
+                      const orlenta::PageState& written) {
+  Require(after.state.style_sheet == written.style_sheet &&
+          after.state.new_tab == written.new_tab && after.state.favicons == written.favicons);
+  Require(after.added_keys.new_tab == (written.new_tab || before.added_keys.new_tab));
+  Require(after.added_keys.favicons == (written.favicons || before.added_keys.favicons));
+  for (std::size_t slot = 0; slot < written.icons.size(); ++slot) {
+    Require(after.state.icons[slot] == ReadBack(written.icons[slot]));
+    Require(after.added_keys.icons[slot] == !written.icons[slot].empty());
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -91,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ofstream(path, std::ios::binary | std::ios::trunc).write(text.data(), text.size());
   const SettingsRecord written = RecordOf(fields);
   const std::string_view save = fields.Next();
-  const bool style_sheet = save.size() > 1 && save[1] % 2 == 1;
+  const orlenta::PageState state = StateOf(save, fields);
 
   const platform::ProfileFile profile(path);
   const orlenta::StoredSettings before = orlenta::ReadStoredSettings(profile, "/default/");
@@ -100,13 +123,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool style = group != 0;
   Require(!(group == 0   ? orlenta::WriteLinkGroup(profile, written)
             : group == 1 ? orlenta::WriteStyleGroup(profile, written)
-                         : orlenta::WriteAllGroups(profile, written, style_sheet)));
+                         : orlenta::WriteAllGroups(profile, written, state, before.added_keys)));
   const orlenta::StoredSettings after = orlenta::ReadStoredSettings(profile, "/default/");
   links ? RequireLinksRead(after.record, written)
         : RequireLinksAsBefore(after.record, before.record);
   style ? RequireStyleRead(after.record, written)
         : RequireStyleAsBefore(after.record, before.record);
-  Require(after.style_sheet == (links && style ? style_sheet : before.style_sheet));
+  links&& style ? RequireStateRead(after, before, state)
+                : Require(after.state == before.state && after.added_keys == before.added_keys);
   Require(after.font_face == before.font_face);
   return 0;
 }
