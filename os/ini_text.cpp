@@ -125,6 +125,9 @@ struct KeyPlace {
   std::string_view raw_value;
   std::size_t line_begin = 0;  // the key's line, with its line end
   std::size_t line_end = 0;
+  // The lines of the key's duplicates after it in that section, which a
+  // removal takes too: else the next would read as the key.
+  std::vector<std::pair<std::size_t, std::size_t>> duplicate_lines;
   std::size_t append_at = 0;  // after the section's last key line, or its header
 };
 
@@ -170,7 +173,10 @@ class KeyLocator {
   void FoundKey(const Section& section, const ParsedLine& parsed, const Line& line) {
     for (const std::size_t query : section.queries) {
       KeyPlace& place = places_[query];
-      if (!place.key_found && NamesEqual(keys_[query].key, parsed.name)) {
+      if (!NamesEqual(keys_[query].key, parsed.name)) continue;
+      if (place.key_found) {
+        place.duplicate_lines.emplace_back(line.begin, line.end);
+      } else {
         place.key_found = true;
         place.raw_value = parsed.raw_value;
         place.line_begin = line.begin;
@@ -327,7 +333,10 @@ class GroupEdit {
  private:
   void Add(const Assignment& assignment, const KeyPlace& place) {
     if (assignment.remove) {
-      if (place.key_found) replaced_[place.line_begin] = {place.line_end, std::string()};
+      if (!place.key_found) return;
+      replaced_[place.line_begin] = {place.line_end, std::string()};
+      for (const auto& [begin, end] : place.duplicate_lines)
+        replaced_[begin] = {end, std::string()};
       return;
     }
     std::string value = EncodeValue(assignment.value);

@@ -26,8 +26,9 @@ struct Assignment {
   std::string_view section;
   std::string_view key;
   std::string_view value;
-  // The key's line goes instead, and a missing key stays missing. A group
-  // never both sets and removes one key.
+  // The key's line goes instead, with those of its duplicates in the same
+  // section, and a missing key stays missing. A group never both sets and
+  // removes one key.
   bool remove = false;
 };
 

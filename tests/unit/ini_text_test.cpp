@@ -253,8 +253,15 @@ INSTANTIATE_TEST_SUITE_P(
             "ALastLineWithoutItsLineEnd", "[s]\nA=1\nB=2", {Removal("s", "b")}, "[s]\nA=1\n"},
         RemovalCase{
             "BlanksAndAnyCase", "[S]\n  key = v \nB=2\n", {Removal("s", "KEY")}, "[S]\nB=2\n"},
-        RemovalCase{
-            "OnlyTheFirstOfDuplicates", "[s]\nA=1\nA=2\n", {Removal("s", "A")}, "[s]\nA=2\n"},
+        // Else the next duplicate would read as the key.
+        RemovalCase{"EveryDuplicateInTheSection",
+                    "[s]\nA=1\nB=2\na = 3\n",
+                    {Removal("s", "A")},
+                    "[s]\nB=2\n"},
+        RemovalCase{"NotInALaterSectionOfTheSameName",
+                    "[s]\nA=1\n[t]\nA=2\n[s]\nA=3\n",
+                    {Removal("s", "A")},
+                    "[s]\n[t]\nA=2\n[s]\nA=3\n"},
         RemovalCase{"AMissingKeyStaysMissing", "[s]\nA=1\n", {Removal("s", "B")}, "[s]\nA=1\n"},
         RemovalCase{"AMissingSectionIsNotAdded", "[s]\nA=1\n", {Removal("t", "A")}, "[s]\nA=1\n"},
         RemovalCase{"BesideAssignmentsOfTheSameSection",
