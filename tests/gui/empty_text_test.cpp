@@ -6,6 +6,7 @@
 
 #include "backends/qt/qt_dialog_host.h"
 #include "framework/dialog_host.h"
+#include "support/no_dialog_events.h"
 
 namespace window_test {
 namespace {
@@ -20,13 +21,6 @@ const platform::DialogTemplate kTemplate{
     .font_points = 9,
     .rect = {0, 0, 100, 30},
     .controls = kControls,
-};
-
-class NoEvents : public platform::DialogEvents {
-  bool OnKey(const platform::Message&) override { return false; }
-  LRESULT OnMessage(const platform::Message&) override { return 0; }
-  bool OnDragOver(int, const platform::DropData&) override { return false; }
-  void OnDrop(int, const platform::DropData&) override {}
 };
 
 struct EditState {
@@ -66,7 +60,7 @@ TEST(EmptyTextTest, AnEmptyTextLeavesAnEditAsTheToolkitsOwnSettingDoes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    NoEvents events;
+    testing_support::NoDialogEvents events;
     platform::qt::QtDialogHost host(kTemplate, events);
     host.CreateControls();
     auto* edit = qobject_cast<QLineEdit*>(host.control(kEditId));

@@ -10,6 +10,7 @@
 
 #include "backends/qt/qt_dialog_host.h"
 #include "framework/dialog_host.h"
+#include "support/no_dialog_events.h"
 
 namespace window_test {
 namespace {
@@ -64,18 +65,11 @@ const platform::DialogTemplate kTemplate{
     .controls = kControls,
 };
 
-class NoEvents : public platform::DialogEvents {
-  bool OnKey(const platform::Message&) override { return false; }
-  LRESULT OnMessage(const platform::Message&) override { return 0; }
-  bool OnDragOver(int, const platform::DropData&) override { return false; }
-  void OnDrop(int, const platform::DropData&) override {}
-};
-
 class PicturesTest : public testing::Test {
  protected:
   PicturesTest() : host_(kTemplate, events_) { host_.CreateControls(); }
 
-  NoEvents events_;
+  testing_support::NoDialogEvents events_;
   platform::qt::QtDialogHost host_;
 };
 

@@ -14,18 +14,11 @@
 #include "res/dialog_102.h"
 #include "res/resource_ids.h"
 #include "support/desktop_turn_win32.h"
+#include "support/no_dialog_events.h"
 
 namespace {
 
 using platform::ControlKind;
-
-class NoEvents : public platform::DialogEvents {
- public:
-  bool OnKey(const platform::Message& /*message*/) override { return false; }
-  LRESULT OnMessage(const platform::Message& /*message*/) override { return 0; }
-  bool OnDragOver(int /*id*/, const platform::DropData& /*data*/) override { return false; }
-  void OnDrop(int /*id*/, const platform::DropData& /*data*/) override {}
-};
 
 // Set before the host is made, which takes the template then.
 struct EnglishLanguage {
@@ -46,7 +39,7 @@ class EnglishFitWin32Test : private EnglishLanguage, public testing::Test {
 
   testing_support::DesktopTurn desktop_;
   platform::win32::DpiScale scale_;
-  NoEvents events_;
+  testing_support::NoDialogEvents events_;
   platform::win32::Win32DialogHost host_{orlenta::res::Dialog102(), events_, scale_};
 };
 
