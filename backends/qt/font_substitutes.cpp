@@ -1,6 +1,7 @@
 #include "backends/qt/font_substitutes.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QStringList>
 
@@ -31,6 +32,15 @@ QString InstalledFamilyFor(const QString& face) {
   // The match, not the substitution table: the table keeps its names in lower
   // case, and the font picker finds no "ipamincho" among its families.
   return QFontInfo(QFont(face)).family();
+}
+
+// The toolkit's match tries the face, then its substitutes in order.
+QString InstalledSubstituteFor(const QString& face) {
+  if (QFontDatabase::hasFamily(face)) return face;
+  for (const QString& substitute : QFont::substitutes(face)) {
+    if (QFontDatabase::hasFamily(substitute)) return substitute;
+  }
+  return face;
 }
 
 }  // namespace platform::qt

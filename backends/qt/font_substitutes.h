@@ -13,4 +13,9 @@ void InstallFontSubstitutes();
 // the toolkit a fallback search on every new text.
 QString InstalledFamilyFor(const QString& face);
 
+// The same family as the substitution table spells it, found in the font list
+// alone: loading a font only to learn its listed name costs a few
+// milliseconds of the start. The face itself when nothing is installed.
+QString InstalledSubstituteFor(const QString& face);
+
 }  // namespace platform::qt

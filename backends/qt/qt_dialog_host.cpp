@@ -41,7 +41,7 @@ QtDialogHost::QtDialogHost(const DialogTemplate& dialog_template, DialogEvents& 
   InstallAccessibleControls();
   window_->setWindowFlags(WindowFlagsOf(template_.styles));
   window_->setWindowTitle(ToQString(template_.caption));
-  QFont font(InstalledFamilyFor(ToQString(template_.font_face)));
+  QFont font(InstalledSubstituteFor(ToQString(template_.font_face)));
   font.setPointSize(template_.font_points);
   window_->setFont(font);
   const QRect outer = BaseUnitsOf(font).ToPixels(template_.rect);
@@ -61,6 +61,12 @@ Widget* QtDialogHost::controlAs(int id) const {
 
 void QtDialogHost::CreateControls() {
   const DialogBaseUnits units = BaseUnitsOf(window_->font());
+  // An edit lays out its empty text in the toolkit's default face before it
+  // takes the window's: while the controls are made, the default is the
+  // window's face, so that no face the window never shows is loaded. (The
+  // default put back no longer follows a change of the desktop's font.)
+  const QFont toolkit_default = QApplication::font();
+  QApplication::setFont(window_->font());
   QWidget* previous = nullptr;
   for (const ControlTemplate& control : template_.controls) {
     const std::string accessible_name =
@@ -71,6 +77,7 @@ void QtDialogHost::CreateControls() {
     if (auto* up_down = qobject_cast<UpDownControl*>(widget)) up_down->attachToBuddy();
     previous = widget;
   }
+  QApplication::setFont(toolkit_default);
   QWidget* previous_tab_stop = nullptr;
   for (const ControlTemplate* control : TabOrder(template_)) {
     if ((control->styles & kTabStop) == 0) continue;

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFont>
 #include <QLineEdit>
 #include <QTest>
 #include <string>
@@ -55,6 +56,17 @@ INSTANTIATE_TEST_SUITE_P(
                                 "[KOBARRA ORLENTA-ADDRESS]\r\nURL-1=https://stored.example/\r\n",
                                 "https://stored.example/"}),
     CaseName());
+
+// The window's face is set for the toolkit's default only while its controls
+// are made.
+TEST_F(FirstDisplayTest, LeavesTheToolkitsDefaultFaceAsItWas) {
+  const QFont before = QApplication::font();
+  ASSERT_TRUE(Open());
+
+  EXPECT_EQ(QApplication::font(), before);
+  EXPECT_NE(window()->font(), before);
+  EXPECT_EQ(Control(ids::UrlEditId(1))->font(), window()->font());
+}
 
 TEST_F(FirstDisplayTest, WindowKeepsItsSize) {
   ASSERT_TRUE(Open());
