@@ -7,14 +7,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "app/startup_paths.h"
-#include "backends/qt/display_check.h"
 #include "backends/qt/font_substitutes.h"
 #include "backends/qt/qt_backend.h"
 #include "backends/qt/termination_watcher.h"
+#include "backends/qt/toolkit_start_watch.h"
 #include "framework/dialog.h"
 #include "framework/program_run.h"
 #include "framework/win_app.h"
@@ -42,20 +43,25 @@ void KeepToolkitSettingsAway() {
   }
 }
 
+// The Japanese carries the English too, for a console without Japanese
+// glyphs.
+void ReportNoDisplay() {
+  const std::string_view message = platform::UiText(
+      "orlenta: ウィンドウを開くディスプレイがありません（DISPLAY に動いている X "
+      "サーバーを、または WAYLAND_DISPLAY に動いている Wayland "
+      "コンポジターを指定してください） / no display to open the window on (set DISPLAY to a "
+      "running X server or WAYLAND_DISPLAY to a running Wayland compositor)\n");
+  std::fwrite(message.data(), 1, message.size(), stderr);
+}
+
 // The toolkit starts only now: what needs no window needs no display either.
 int StartToolkit(int& argc, char** argv, const std::function<void()>& run_window) {
-  if (!platform::qt::DisplayReachable()) {
-    // The Japanese carries the English too, for a console without Japanese
-    // glyphs.
-    const std::string_view message = platform::UiText(
-        "orlenta: ウィンドウを開くディスプレイがありません（DISPLAY に動いている X "
-        "サーバーを、または WAYLAND_DISPLAY に動いている Wayland "
-        "コンポジターを指定してください） / no display to open the window on (set DISPLAY to a "
-        "running X server or WAYLAND_DISPLAY to a running Wayland compositor)\n");
-    std::fwrite(message.data(), 1, message.size(), stderr);
-    return 1;
+  std::optional<QApplication> started;
+  {
+    const platform::qt::ToolkitStartWatch watch(ReportNoDisplay);
+    started.emplace(argc, argv);
   }
-  QApplication application(argc, argv);
+  QApplication& application = *started;
   QApplication::setApplicationName("orlenta");
   QApplication::setDesktopFileName("orlenta");
   QTranslator translator;
