@@ -11,13 +11,11 @@ import subprocess
 import sys
 from pathlib import Path
 
-from harness import STEP_TIMEOUT, run_test, wait_until
-from orlenta_run import (BESIDE_LABELS_POINT, HOME_PAGE_LABEL, LINK_BLUE, MAIL_LABEL,
-                         OrlentaRun, color_pixels)
+from harness import STEP_TIMEOUT, run_test
+from orlenta_run import (HOME_PAGE_LABEL, HOVER_CYAN, LINK_BLUE, MAIL_LABEL, OrlentaRun,
+                         color_pixels)
 from screenshots import SETTINGS, png_size, take
 from x_server import XServer
-
-HOVER_CYAN = (136, 255, 255)
 
 
 def below(box, upper):
@@ -25,11 +23,6 @@ def below(box, upper):
     left, top, width, height = box
     upper_bottom = upper[1] + upper[3]
     return left, upper_bottom, width, top + height - upper_bottom
-
-
-def centre(box):
-    left, top, width, height = box
-    return left + width // 2, top + height // 2
 
 
 def png_pixels(path):
@@ -72,11 +65,7 @@ def main():
         normal_text = color_pixels(*server.pixels(run.main), HOME_PAGE_LABEL, LINK_BLUE)
         if not normal_text:
             raise AssertionError("no blue text in the home-page label")
-        # Outside both labels first, so that entering the text repaints the label.
-        server.move_pointer(run.main, *BESIDE_LABELS_POINT)
-        server.move_pointer(run.main, *centre(HOME_PAGE_LABEL))
-        wait_until("hover look of the home-page label",
-                   lambda: color_pixels(*server.pixels(run.main), HOME_PAGE_LABEL, HOVER_CYAN))
+        run.hover_home_page_label()
         server.wait_for_stable_picture(run.main)
         take(server, run.main, path)
         check_hover_look(png_pixels(path), normal_text)

@@ -9,8 +9,7 @@ usage: link_cursor.py <program>
 import sys
 
 from harness import run_test, wait_until
-from hover_screenshot import centre
-from orlenta_run import BESIDE_LABELS_POINT, HOME_PAGE_LABEL, OrlentaRun
+from orlenta_run import BESIDE_LABELS_POINT, HOME_PAGE_LABEL, OrlentaRun, centre
 from x_server import XServer
 
 # The link cursor: 32 by 32 pixels, the hot spot at the fingertip.

@@ -39,6 +39,7 @@ HOME_PAGE_LABEL = (25, 328, 215, 19)
 MAIL_LABEL = (25, 345, 195, 19)
 BESIDE_LABELS_POINT = (290, 345)
 LINK_BLUE = (0, 0, 255)
+HOVER_CYAN = (136, 255, 255)
 SLOT_COUNT = 13
 
 
@@ -78,6 +79,11 @@ def url_edits(data, width):
     if len(edits) not in (SLOT_COUNT - 1, SLOT_COUNT):
         raise AssertionError(f"found {len(edits)} empty URL edits, expected slots 2 to 13")
     return x, edits
+
+
+def centre(box):
+    left, top, width, height = box
+    return left + width // 2, top + height // 2
 
 
 def color_pixels(data, width, box, color):
@@ -303,6 +309,17 @@ class OrlentaRun:
         self.server.click(self.main, *DETAIL_TAB_POINT)
         wait_until("link labels of the detail page",
                    lambda: color_pixels(*self.server.pixels(self.main), MAIL_LABEL, LINK_BLUE))
+
+    def hover_home_page_label(self):
+        """Moves the pointer beside the labels, then onto the home-page text,
+        and waits for its hover look. The first move sets the label at rest,
+        so that the second repaints it: the program must see them apart."""
+        self.server.move_pointer(self.main, *BESIDE_LABELS_POINT)
+        self.server.sync_with(self.main)
+        self.server.move_pointer(self.main, *centre(HOME_PAGE_LABEL))
+        wait_until("hover look of the home-page label",
+                   lambda: color_pixels(*self.server.pixels(self.main), HOME_PAGE_LABEL,
+                                        HOVER_CYAN))
 
     def user_files(self):
         """Every file in HOME and the config folder, as paths from the run's folder."""

@@ -8,10 +8,8 @@ usage: tab_wheel.py <program>
 
 import sys
 
-from harness import run_test, wait_until
-from hover_screenshot import HOVER_CYAN, centre
-from orlenta_run import (BESIDE_LABELS_POINT, DETAIL_TAB_POINT, HOME_PAGE_LABEL, OrlentaRun,
-                         color_pixels)
+from harness import run_test
+from orlenta_run import DETAIL_TAB_POINT, OrlentaRun
 from saved_settings import ADDRESS, COLOR
 from x_server import XServer
 
@@ -40,12 +38,8 @@ def main():
         run.show_detail_page()
         saved_by_switch = run.settings()
         turn_wheel(server, run.main, WHEEL_AWAY)
-        # The label's hover look shows only while the detail page is shown; it
-        # is drawn as the pointer enters the text from beside the labels.
-        server.move_pointer(run.main, *BESIDE_LABELS_POINT)
-        server.move_pointer(run.main, *centre(HOME_PAGE_LABEL))
-        wait_until("hover look of the home-page label",
-                   lambda: color_pixels(*server.pixels(run.main), HOME_PAGE_LABEL, HOVER_CYAN))
+        # The label's hover look shows only while the detail page is shown.
+        run.hover_home_page_label()
         if COLOR in run.settings():
             raise AssertionError(f"a switch back to the link page saved the style group: "
                                  f"{run.settings()[COLOR]!r}")

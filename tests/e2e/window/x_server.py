@@ -97,6 +97,35 @@ class XDisplay:
     def move_pointer(self, window, x, y):
         self.xdotool("mousemove", "--window", str(window.id), str(x), str(y))
 
+    def sync_with(self, window):
+        """Returns once the window's program has read every event sent to it
+        before: it answers a window manager's ping in turn. Pointer moves made
+        in a row may reach it as one; one synced in between reaches it alone."""
+        connection = display.Display(self.name)
+        try:
+            root = connection.screen().root
+            root.change_attributes(event_mask=X.StructureNotifyMask | X.SubstructureNotifyMask)
+            protocols = connection.intern_atom("WM_PROTOCOLS")
+            ping = connection.intern_atom("_NET_WM_PING")
+            # The answer is the ping itself, sent to the root: its stamp tells it.
+            stamp = int(time.monotonic() * 1000) & 0xFFFFFFFF
+            target = connection.create_resource_object("window", window.id)
+            target.send_event(protocol.event.ClientMessage(
+                window=target, client_type=protocols, data=(32, [ping, stamp, window.id, 0, 0])),
+                event_mask=0)
+            connection.flush()
+            deadline = time.monotonic() + STEP_TIMEOUT
+            while time.monotonic() < deadline:
+                while connection.pending_events():
+                    event = connection.next_event()
+                    if (event.type == X.ClientMessage and event.client_type == protocols
+                            and list(event.data[1][:2]) == [ping, stamp]):
+                        return
+                select.select([connection], [], [], 0.05)
+            raise TimeoutError(f"window {window.id:#x} answered no ping within {STEP_TIMEOUT} s")
+        finally:
+            connection.close()
+
     def drop(self, window, x, y, offers):
         """Drags offers ({MIME type: bytes}) from a drag source of the test's
         own and drops them on (x, y) of the window, as a browser or a file
