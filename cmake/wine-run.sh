@@ -8,7 +8,9 @@
 set -euo pipefail
 export WINEPREFIX=$1
 shift
-export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 WINEDEBUG=-all
+# Wine's own errors are said, so that a run Wine itself ends says why; its
+# notes on what it leaves unimplemented are not.
+export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 WINEDEBUG=fixme-all
 # No offer to install Mono or Gecko, which nothing here uses.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 wine=/usr/lib/wine/wine64
