@@ -13,8 +13,15 @@ shift
 export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 WINEDEBUG=fixme-all
 # No offer to install Mono or Gecko, which nothing here uses.
 export WINEDLLOVERRIDES="mscoree,mshtml="
-wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
+# Wine's loader sits at a fixed low address, and the kernel starts its heap
+# at random up to 1 GB above it: now and then on the system data page that
+# Wine maps at 0x7ffe0000, and Wine ends with status 1 ("failed to map the
+# shared user data"). Without the randomisation the heap starts right after
+# the loader, and every Wine process started from here inherits that.
+unrandomized=(setarch "$(uname -m)" --addr-no-randomize)
+wine64=/usr/lib/wine/wine64
+wine() { "${unrandomized[@]}" "$wine64" "$@"; }
 
 mkdir -p "$WINEPREFIX"
 # One run at a time gets the prefix and the server ready; the rest wait.
@@ -25,18 +32,18 @@ flock 9
 # The registry files appear only when the server exits, so a mark of our own
 # says the prefix is complete.
 if [ ! -e "$WINEPREFIX/.ready" ]; then
-  "$wine" wineboot --init >"$WINEPREFIX/init.log" 2>&1 9>&-
+  wine wineboot --init >"$WINEPREFIX/init.log" 2>&1 9>&-
   # Windows on the X server when there is one, else on Wine's display-less
   # driver, so that tests without a display can still make windows. The
   # desktop that the first start left running took its driver already: it
   # ends with its server.
-  "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d x11,null /f \
+  wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d x11,null /f \
     >>"$WINEPREFIX/init.log" 2>&1 9>&-
   # Wine has none of the faces the program names: the machine's Japanese
   # fonts stand in for them, as they do for the Qt window.
   for replacement in ＭＳ\ Ｐゴシック=IPAPGothic ＭＳ\ ゴシック=IPAGothic ＭＳ\ 明朝=IPAMincho \
     ＭＳ\ Ｐ明朝=IPAPMincho; do
-    "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${replacement%%=*}" \
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${replacement%%=*}" \
       /d "${replacement#*=}" /f >>"$WINEPREFIX/init.log" 2>&1 9>&-
   done
   "$wineserver" -k 9>&- || true
@@ -50,7 +57,7 @@ fi
 if [ ! -e "$WINEPREFIX/.fonts" ]; then
   substitutes='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
   while read -r face stand_in; do
-    "$wine" reg add "$substitutes" /v "${face//_/ }" /d "$stand_in" /f \
+    wine reg add "$substitutes" /v "${face//_/ }" /d "$stand_in" /f \
       >>"$WINEPREFIX/init.log" 2>&1 9>&-
   done <<'FACES'
 ＭＳ_Ｐゴシック IPAPGothic
@@ -86,12 +93,12 @@ started() {
 status=0
 "$wineserver" -p60 </dev/null >/dev/null 2>&1 9>&- || status=$?
 if [ "$status" -eq 0 ]; then
-  started "$wine" wineboot
+  started wine wineboot
   # The desktop process starts with the first window and lives as long as
   # the server, holding the output of the program it started from: a window
   # made here starts it, so that no test's output stays held and its run
   # lasts until the server ends.
-  started "$wine" rundll32.exe user32.dll,GetDesktopWindow
+  started wine rundll32.exe user32.dll,GetDesktopWindow
 elif [ "$status" -ne 2 ]; then
   # Said, so that a test that fails here is told from one whose program ran.
   echo "wine-run.sh: wineserver -p60 exited with status $status" >&2
@@ -100,4 +107,4 @@ fi
 exec 9>&-
 # Through env, so that this shell never sets a locale the machine may lack.
 locale=${ORLENTA_WINE_LOCALE:-$LANG}
-exec env LANG="$locale" LC_ALL="$locale" "$wine" "$@"
+exec env LANG="$locale" LC_ALL="$locale" "${unrandomized[@]}" "$wine64" "$@"
