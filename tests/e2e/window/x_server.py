@@ -114,15 +114,16 @@ class XDisplay:
                 window=target, client_type=protocols, data=(32, [ping, stamp, window.id, 0, 0])),
                 event_mask=0)
             connection.flush()
-            deadline = time.monotonic() + STEP_TIMEOUT
-            while time.monotonic() < deadline:
+
+            def answered():
                 while connection.pending_events():
                     event = connection.next_event()
                     if (event.type == X.ClientMessage and event.client_type == protocols
                             and list(event.data[1][:2]) == [ping, stamp]):
-                        return
-                select.select([connection], [], [], 0.05)
-            raise TimeoutError(f"window {window.id:#x} answered no ping within {STEP_TIMEOUT} s")
+                        return True
+                return False
+
+            wait_until(f"answer to a ping of window {window.id:#x}", answered)
         finally:
             connection.close()
 
